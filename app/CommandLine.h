@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line: a normal window by default, or the headless mode for scripts and tests.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Shot {
+    float time = 0;
+    std::string file;
+};
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<float> seconds;
+    std::optional<float> fixedDt;
+    std::string scene;
+    std::string script;
+    std::vector<Shot> shots;
+    int width = 1280, height = 720;
+    std::string dataDir;
+    std::string contentDir;
+    std::string lang;
+    std::string channel;
+    unsigned seed = 1;
+    bool trace = false;
+    bool help = false;
+};
+
+/// Parses argv; on a bad option or value returns nothing and sets `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();

@@ -1,0 +1,93 @@
+#include "app/GameRunner.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlVideo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/input/InputSystem.h"
+#include "game/GameTypes.h"
+
+#include <cstdio>
+#include <memory>
+
+#ifndef TOYCARS_CONTENT_DIR
+#define TOYCARS_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+std::string ContentDir(const CommandLine& cl) {
+    if (!cl.contentDir.empty()) return cl.contentDir;
+    return TOYCARS_CONTENT_DIR;
+}
+
+void SetLanguage(const CommandLine& cl) {
+    std::string code = cl.lang.empty() ? eng::sdl::PreferredLanguage() : cl.lang;
+    eng::SystemLanguage lang = eng::Platform::LanguageFromCode(code);
+    eng::Platform::SetLanguage(lang == eng::SystemLanguage::Unknown ? eng::SystemLanguage::English : lang);
+}
+
+bool ShouldStop(const CommandLine& cl, long long frames) {
+    if (eng::Engine::Get().QuitRequested()) return true;
+    if (cl.frames && frames >= *cl.frames) return true;
+    if (cl.seconds && eng::Time::TimeSinceStart() >= *cl.seconds - 1e-5f) return true;
+    return false;
+}
+
+} // namespace
+
+int RunGame(const CommandLine& cl) {
+    if (!eng::sdl::Init(cl.headless)) {
+        std::fprintf(stderr, "toycars: could not start SDL\n");
+        return 1;
+    }
+    std::string dataDir = cl.dataDir.empty() ? eng::sdl::DefaultDataDir() : cl.dataDir;
+    if (!eng::Files::MakeDirs(dataDir)) {
+        std::fprintf(stderr, "toycars: cannot use data folder %s\n", dataDir.c_str());
+        return 2;
+    }
+    if (cl.trace) eng::Trace::SetOutput(stdout);
+    SetLanguage(cl);
+    eng::Platform::SetChannel(cl.channel);
+
+    int code = 0;
+    {
+        eng::EngineConfig config{cl.headless, cl.width, cl.height, ContentDir(cl), dataDir, cl.seed};
+        eng::Engine engine(config);
+        eng::RegisterEngineTypes();
+        RegisterGameTypes();
+        eng::Settings::Open(dataDir);
+        engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
+        engine.AddSystem(std::make_unique<eng::InputSystem>());
+
+        std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
+        if (!engine.Scenes().LoadScene(first)) {
+            std::fprintf(stderr, "toycars: unknown scene %s\n%s", first.c_str(), UsageText());
+            code = 2;
+        } else {
+            long long frames = 0;
+            double last = eng::sdl::Now();
+            while (!ShouldStop(cl, frames)) {
+                double now = eng::sdl::Now();
+                float dt = cl.fixedDt ? *cl.fixedDt : float(now - last);
+                last = now;
+                engine.Frame(dt);
+                ++frames;
+                if (!cl.headless) {
+                    int fps = eng::Platform::TargetFrameRate() > 0 ? eng::Platform::TargetFrameRate() : 60;
+                    eng::sdl::SleepSeconds(1.0 / fps - (eng::sdl::Now() - now));
+                }
+            }
+            eng::Trace::Emit("quit", "");
+        }
+    }
+    eng::Trace::SetOutput(nullptr);
+    eng::sdl::Shutdown();
+    return code;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The window (or, headless, an off-screen surface) and its SDL renderer; reads window events.
+#include "engine/core/System.h"
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace eng::sdl {
+
+class SdlVideo : public System {
+public:
+    /// Headless runs draw with the software renderer into an off-screen surface.
+    SdlVideo(bool headless, int width, int height, std::string title);
+    ~SdlVideo() override;
+    bool Ok() const { return m_Renderer != nullptr; }
+    void BeginFrame() override;
+    void Render() override;
+    int Order() const override { return -100; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    SDL_Renderer* Renderer() const { return m_Renderer; }
+
+private:
+    void FeedInput(const SDL_Event& e);
+    bool m_Headless;
+    int m_Width, m_Height;
+    SDL_Window* m_Window = nullptr;
+    SDL_Surface* m_Surface = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+};
+
+} // namespace eng::sdl

@@ -1,0 +1,177 @@
+#pragma once
+// How each kind of settings field is read from and written to JSON. Include this in the .cpp file
+// that defines a type's Describe().
+#include "engine/core/Asset.h"
+#include "engine/core/Fields.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace eng {
+
+class Component;
+
+template <class V, class = void> struct FieldCodec; // no codec: this field kind is not supported
+
+template <class V> struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
+    static void Read(const nlohmann::json& j, V& v, LoadContext&) {
+        if (j.is_number()) v = j.get<V>();
+    }
+    static void Write(nlohmann::json& j, const V& v, SaveContext&) { j = v; }
+};
+
+template <> struct FieldCodec<bool> {
+    static void Read(const nlohmann::json& j, bool& v, LoadContext&) {
+        if (j.is_boolean()) v = j.get<bool>();
+        else if (j.is_number()) v = j.get<double>() != 0;
+    }
+    static void Write(nlohmann::json& j, const bool& v, SaveContext&) { j = v; }
+};
+
+template <> struct FieldCodec<std::string> {
+    static void Read(const nlohmann::json& j, std::string& v, LoadContext&) {
+        if (j.is_string()) v = j.get<std::string>();
+    }
+    static void Write(nlohmann::json& j, const std::string& v, SaveContext&) { j = v; }
+};
+
+void ReadVector(const nlohmann::json& j, float* out, int n);
+template <> struct FieldCodec<Vector2> {
+    static void Read(const nlohmann::json& j, Vector2& v, LoadContext&) { ReadVector(j, &v.x, 2); }
+    static void Write(nlohmann::json& j, const Vector2& v, SaveContext&) { j = {v.x, v.y}; }
+};
+template <> struct FieldCodec<Vector3> {
+    static void Read(const nlohmann::json& j, Vector3& v, LoadContext&) { ReadVector(j, &v.x, 3); }
+    static void Write(nlohmann::json& j, const Vector3& v, SaveContext&) { j = {v.x, v.y, v.z}; }
+};
+/// A rotation is written as an angle about the view axis, or as [x, y, z] Euler degrees, or [x, y, z, w].
+template <> struct FieldCodec<Quaternion> {
+    static void Read(const nlohmann::json& j, Quaternion& v, LoadContext&);
+    static void Write(nlohmann::json& j, const Quaternion& v, SaveContext&) { j = {v.x, v.y, v.z, v.w}; }
+};
+/// A colour is "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
+template <> struct FieldCodec<Color> {
+    static void Read(const nlohmann::json& j, Color& v, LoadContext&);
+    static void Write(nlohmann::json& j, const Color& v, SaveContext&) { j = {v.r, v.g, v.b, v.a}; }
+};
+template <> struct FieldCodec<Rect> {
+    static void Read(const nlohmann::json& j, Rect& v, LoadContext&) { ReadVector(j, &v.x, 4); }
+    static void Write(nlohmann::json& j, const Rect& v, SaveContext&) { j = {v.x, v.y, v.w, v.h}; }
+};
+
+template <class E> concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { EnumNames(e) } -> std::convertible_to<const EnumTable&>;
+};
+bool ReadEnumValue(const nlohmann::json& j, const EnumTable& table, int& out, LoadContext& ctx);
+template <class E> struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
+    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
+        int raw = 0;
+        if (ReadEnumValue(j, EnumNames(E{}), raw, ctx)) v = E(raw);
+    }
+    static void Write(nlohmann::json& j, const E& v, SaveContext&) {
+        for (auto& [value, name] : EnumNames(E{}))
+            if (value == int(v)) {
+                j = name;
+                return;
+            }
+        j = int(v);
+    }
+};
+
+template <class V> struct FieldCodec<std::vector<V>> {
+    static void Read(const nlohmann::json& j, std::vector<V>& v, LoadContext& ctx) {
+        if (!j.is_array()) return;
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<V>::Read(j[i], v[i], ctx);
+    }
+    static void Write(nlohmann::json& j, const std::vector<V>& v, SaveContext& ctx) {
+        j = nlohmann::json::array();
+        for (const V& e : v) {
+            nlohmann::json item;
+            FieldCodec<V>::Write(item, e, ctx);
+            j.push_back(std::move(item));
+        }
+    }
+};
+
+/// Object references: a path of names inside the same document ("Car/Body", or "./Wheel" from the
+/// component's own object). Resolved once the whole document exists.
+template <> struct FieldCodec<Ref<Object>> {
+    static void Read(const nlohmann::json& j, Ref<Object>& v, LoadContext& ctx) {
+        if (j.is_null()) v.Reset();
+        else if (j.is_string()) ctx.DeferObject(j.get<std::string>(), [&v](Object* o) { v.Reset(o); });
+    }
+    static void Write(nlohmann::json& j, const Ref<Object>& v, SaveContext& ctx) { j = ctx.PathOf(v.Get()); }
+};
+
+template <class C> struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static void Read(const nlohmann::json& j, Ref<C>& v, LoadContext& ctx) {
+        if (j.is_null()) v.Reset();
+        else if (j.is_string())
+            ctx.DeferObject(j.get<std::string>(), [&v](Object* o) {
+                v.Reset(o ? o->template GetComponent<C>() : nullptr);
+            });
+    }
+    static void Write(nlohmann::json& j, const Ref<C>& v, SaveContext& ctx) {
+        C* c = v.Get();
+        j = ctx.PathOf(c ? &c->GetObject() : nullptr);
+    }
+};
+
+template <class T> struct FieldCodec<Asset<T>> {
+    static void Read(const nlohmann::json& j, Asset<T>& v, LoadContext&) {
+        if (j.is_string()) v = Asset<T>(j.get<std::string>());
+        else if (j.is_null()) v = Asset<T>();
+    }
+    static void Write(nlohmann::json& j, const Asset<T>& v, SaveContext&) { j = v.Path(); }
+};
+
+/// Plain records with their own Describe (lists of settings entries and the like).
+template <class R> concept DescribedRecord = !std::is_base_of_v<Component, R> && requires(Fields<R>& f) {
+    R::Describe(f);
+};
+template <class R> const std::vector<FieldInfo>& RecordFields() {
+    static const std::vector<FieldInfo> fields = [] {
+        std::vector<FieldInfo> out;
+        Fields<R> f(out);
+        R::Describe(f);
+        return out;
+    }();
+    return fields;
+}
+template <class R> struct FieldCodec<R, std::enable_if_t<DescribedRecord<R>>> {
+    static void Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
+        if (j.is_object()) ReadFields(RecordFields<R>(), &v, j, ctx);
+    }
+    static void Write(nlohmann::json& j, const R& v, SaveContext& ctx) {
+        j = nlohmann::json::object();
+        WriteFields(RecordFields<R>(), &v, j, ctx);
+    }
+};
+
+template <class T>
+template <class V>
+Fields<T>& Fields<T>::Add(std::string name, V T::*member) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [member](void* self, const nlohmann::json& j, LoadContext& ctx) {
+        FieldCodec<V>::Read(j, static_cast<T*>(self)->*member, ctx);
+    };
+    f.write = [member](const void* self, nlohmann::json& j, SaveContext& ctx) {
+        FieldCodec<V>::Write(j, static_cast<const T*>(self)->*member, ctx);
+    };
+    m_Out.push_back(std::move(f));
+    return *this;
+}
+
+} // namespace eng
+

@@ -1,0 +1,24 @@
+#pragma once
+// The engine log: info, warnings and errors to standard error and to the trace.
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    static void Write(LogLevel level, std::string_view message);
+    /// Switches the whole log on or off (the game's debug setting).
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
+    /// Also print to standard error (off in tests that read the trace only).
+    static void SetEchoToStderr(bool echo);
+    static const char* LevelName(LogLevel level);
+};
+
+} // namespace eng

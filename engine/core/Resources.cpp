@@ -1,0 +1,62 @@
+#include "engine/core/Resources.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+std::string g_ContentDir = "content";
+std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>& Loaders() {
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m;
+    return m;
+}
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache() {
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> c;
+    return c;
+}
+} // namespace
+
+void Resources::SetContentDir(std::string dir) {
+    g_ContentDir = std::move(dir);
+    Clear();
+}
+const std::string& Resources::ContentDir() { return g_ContentDir; }
+
+std::optional<std::string> Resources::Locate(std::string_view path, const std::vector<std::string>& endings) {
+    std::string base = Files::Join(g_ContentDir, path);
+    std::error_code ec;
+    for (const std::string& e : endings) {
+        std::string full = base + e;
+        if (std::filesystem::is_regular_file(full, ec)) return full;
+    }
+    return std::nullopt;
+}
+
+Resources::AnyLoader& Resources::LoaderSlot(std::type_index t) { return Loaders()[t]; }
+
+std::shared_ptr<void> Resources::LoadAny(std::type_index t, std::string_view path) {
+    if (path.empty()) return nullptr;
+    auto key = std::make_pair(t, std::string(path));
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto loader = Loaders().find(t);
+    if (loader == Loaders().end() || !loader->second) {
+        Log::Error("No loader for resource " + std::string(path));
+        return nullptr;
+    }
+    std::shared_ptr<void> res = loader->second(key.second);
+    if (res) cache[key] = res; // misses are not cached: content may appear later (tests, bundles)
+    return res;
+}
+
+void Resources::UnloadUnused() {
+    auto& cache = Cache();
+    std::erase_if(cache, [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
+void Resources::Clear() { Cache().clear(); }
+
+} // namespace eng

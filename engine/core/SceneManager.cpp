@@ -1,0 +1,157 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/DocumentReader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+std::vector<Object*> Scene::RootObjects() const {
+    std::vector<Object*> roots;
+    Engine::Get().ForEachObject([&](Object& o) {
+        if (o.GetScene() == this && !o.Parent()) roots.push_back(&o);
+    });
+    return roots;
+}
+
+SceneManager::SceneManager() {
+    m_Persistent = std::make_unique<Scene>("DontDestroyOnLoad", 0);
+    m_Loaded.push_back(std::make_unique<Scene>("", m_NextHandle++));
+    m_Active = m_Loaded.back().get();
+    m_Source = [](const std::string& name) -> std::optional<std::string> {
+        auto file = Resources::Locate("Scenes/" + name, {".json"});
+        if (!file) return std::nullopt;
+        return Files::ReadContentFile(*file);
+    };
+}
+
+SceneManager::~SceneManager() = default;
+
+std::optional<std::string> SceneManager::ReadSceneDocument(const std::string& name) const {
+    return m_Source ? m_Source(name) : std::nullopt;
+}
+
+bool SceneManager::SceneExists(const std::string& name) const {
+    if (name.empty()) return false;
+    return ReadSceneDocument(name).has_value();
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    if (!SceneExists(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: it is not in the content");
+        return false;
+    }
+    m_PendingImmediate = name;
+    return true;
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    if (!SceneExists(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: it is not in the content");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncLoad>();
+    op->m_Name = name;
+    SceneSource source = m_Source;
+    op->m_Text = std::async(std::launch::async, [source, name] { return source(name); });
+    m_Async.push_back(op);
+    return op;
+}
+
+void SceneManager::DontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    while (root->Parent()) root = root->Parent();
+    if (root != &object) Log::Warning("DontDestroyOnLoad works on whole trees; keeping " + root->Name());
+    root->SetSceneRecursive(m_Persistent.get());
+}
+
+int SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
+    m_Listeners.emplace_back(m_NextListener, std::move(listener));
+    return m_NextListener++;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    std::erase_if(m_Listeners, [id](auto& l) { return l.first == id; });
+}
+
+void SceneManager::ProcessPending() {
+    if (m_PendingImmediate) {
+        std::string name = *m_PendingImmediate;
+        m_PendingImmediate.reset();
+        if (auto doc = ReadSceneDocument(name)) ActivateScene(name, *doc);
+        else Log::Error("Scene '" + name + "' couldn't be loaded");
+    }
+    for (size_t i = 0; i < m_Async.size();) {
+        auto op = m_Async[i];
+        if (!op->m_Read) {
+            if (op->m_Text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                ++i;
+                continue;
+            }
+            op->m_Document = op->m_Text.get();
+            op->m_Read = true;
+            op->m_Progress = 0.9f;
+            if (!op->m_Document) {
+                Log::Error("Scene '" + op->m_Name + "' couldn't be read");
+                op->m_Failed = op->m_Done = true;
+                m_Async.erase(m_Async.begin() + long(i));
+                continue;
+            }
+            ++i;
+            continue;
+        }
+        // Activation waits until allowed, and never happens in the frame the read finished on:
+        // a held load shows its 0.9 to the code that polls it.
+        if (!op->allowSceneActivation) {
+            ++i;
+            continue;
+        }
+        m_Async.erase(m_Async.begin() + long(i));
+        ActivateScene(op->m_Name, *op->m_Document);
+        op->m_Progress = 1;
+        op->m_Done = true;
+        return; // one scene per frame
+    }
+}
+
+void SceneManager::UnloadAll() {
+    Engine& engine = Engine::Get();
+    for (auto& scene : m_Loaded)
+        for (Object* root : scene->RootObjects()) engine.DestroyImmediate(*root);
+    m_Loaded.clear();
+    m_Active = nullptr;
+}
+
+void SceneManager::ActivateScene(const std::string& name, const std::string& document) {
+    nlohmann::json doc = nlohmann::json::parse(document, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("Scene '" + name + "' is not valid JSON");
+        return;
+    }
+    UnloadAll();
+    m_Loaded.push_back(std::make_unique<Scene>(name, m_NextHandle++));
+    Scene& scene = *m_Loaded.back();
+    m_Active = &scene;
+
+    LoadContext ctx("Scenes/" + name);
+    std::vector<Object*> roots;
+    const nlohmann::json& objects = doc.is_array() ? doc : doc["objects"];
+    if (objects.is_array())
+        for (const auto& entry : objects)
+            if (Object* o = DocumentReader::ReadObject(entry, nullptr, ctx)) roots.push_back(o);
+    ctx.ResolveAll();
+    for (Object* root : roots) Engine::Get().Activate(*root);
+    Trace::Emit("scene-loaded", name);
+    auto listeners = m_Listeners;
+    for (auto& [id, fn] : listeners) fn(scene);
+}
+
+} // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+// Scenes by name from content/Scenes/NAME.json: loaded at once (on the next frame) or in the
+// background with activation held; a loaded scene replaces every loaded scene but the one of the
+// objects that survive scene changes.
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Object;
+
+class Scene {
+public:
+    Scene(std::string name, int handle) : m_Name(std::move(name)), m_Handle(handle) {}
+    const std::string& Name() const { return m_Name; }
+    int Handle() const { return m_Handle; }
+    /// The scene's top-level objects, in creation order.
+    std::vector<Object*> RootObjects() const;
+
+private:
+    std::string m_Name;
+    int m_Handle;
+};
+
+/// A background scene load. Progress runs 0..0.9 while reading; it stays at 0.9 while activation is
+/// held and becomes 1 once the scene was activated.
+class AsyncLoad {
+public:
+    float Progress() const { return m_Progress; }
+    bool IsDone() const { return m_Done; }
+    bool Failed() const { return m_Failed; }
+    bool allowSceneActivation = true;
+    const std::string& SceneName() const { return m_Name; }
+
+private:
+    friend class SceneManager;
+    std::string m_Name;
+    float m_Progress = 0;
+    bool m_Done = false;
+    bool m_Failed = false;
+    std::future<std::optional<std::string>> m_Text;
+    bool m_Read = false;
+    std::optional<std::string> m_Document;
+};
+
+class SceneManager {
+public:
+    using SceneSource = std::function<std::optional<std::string>(const std::string& sceneName)>;
+    SceneManager();
+    ~SceneManager();
+
+    /// Replaces all loaded scenes with `name` at the start of the next frame.
+    /// Returns false (and logs) when no such scene exists.
+    bool LoadScene(const std::string& name);
+    /// Starts reading `name` in the background; nullptr (and a log line) when no such scene exists.
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    bool SceneExists(const std::string& name) const;
+    /// Where scene documents come from (content/Scenes by default; bundles add their own).
+    void SetSceneSource(SceneSource source) { m_Source = std::move(source); }
+    std::optional<std::string> ReadSceneDocument(const std::string& name) const;
+
+    Scene* ActiveScene() const { return m_Active; }
+    Scene* PersistentScene() const { return m_Persistent.get(); }
+    /// Keeps `object` (a root) alive across scene changes.
+    void DontDestroyOnLoad(Object& object);
+
+    int AddSceneLoadedListener(std::function<void(Scene&)> listener);
+    void RemoveSceneLoadedListener(int id);
+
+    /// Engine: performs pending loads whose time has come (start of frame).
+    void ProcessPending();
+    /// Builds a scene from a document now (tests, and the pending loads).
+    void ActivateScene(const std::string& name, const std::string& document);
+
+private:
+    void UnloadAll();
+    SceneSource m_Source;
+    std::unique_ptr<Scene> m_Persistent;
+    std::vector<std::unique_ptr<Scene>> m_Loaded;
+    Scene* m_Active = nullptr;
+    std::optional<std::string> m_PendingImmediate;
+    std::vector<std::shared_ptr<AsyncLoad>> m_Async;
+    std::vector<std::pair<int, std::function<void(Scene&)>>> m_Listeners;
+    int m_NextListener = 1;
+    int m_NextHandle = 1;
+};
+
+} // namespace eng

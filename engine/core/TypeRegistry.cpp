@@ -1,0 +1,43 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <map>
+
+namespace eng {
+
+namespace {
+struct Tables {
+    std::map<std::type_index, std::unique_ptr<TypeInfo>> byType;
+    std::map<std::string, TypeInfo*, std::less<>> byName;
+};
+Tables& T() {
+    static Tables t;
+    return t;
+}
+} // namespace
+
+TypeInfo* TypeRegistry::Lookup(std::type_index t) {
+    auto it = T().byType.find(t);
+    return it == T().byType.end() ? nullptr : it->second.get();
+}
+
+TypeInfo& TypeRegistry::Insert(std::type_index t, std::string name) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    TypeInfo* raw = info.get();
+    T().byType[t] = std::move(info);
+    T().byName[name] = raw;
+    return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    auto it = T().byName.find(name);
+    return it == T().byName.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> TypeRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [n, t] : T().byName) out.push_back(n);
+    return out;
+}
+
+} // namespace eng

@@ -1,0 +1,27 @@
+#include "game/GameTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/core/App.h"
+#include "game/core/MgrAudio.h"
+#include "game/core/MgrLevel.h"
+#include "game/core/MgrPrefab.h"
+#include "game/core/MgrResource.h"
+#include "game/core/MgrScene.h"
+#include "game/core/MgrTool.h"
+#include "game/core/Restart.h"
+#include "game/data/MgrData.h"
+
+void RegisterGameTypes() {
+    using eng::TypeRegistry;
+    // Application core.
+    TypeRegistry::Register<App>();
+    TypeRegistry::Register<MgrScene>();
+    TypeRegistry::Register<MgrTool>();
+    TypeRegistry::Register<MgrResource>();
+    TypeRegistry::Register<MgrAudio>();
+    TypeRegistry::Register<MgrPrefab>();
+    TypeRegistry::Register<MgrLevel>();
+    TypeRegistry::Register<Restart>();
+    // Saved cars.
+    TypeRegistry::Register<MgrData>();
+}

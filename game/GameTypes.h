@@ -1,0 +1,3 @@
+#pragma once
+/// Registers every game component type by name, so scenes and templates can name them.
+void RegisterGameTypes();

@@ -1,0 +1,65 @@
+#include "tests/support/TestEngine.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
+#include "engine/input/InputSystem.h"
+#include "game/GameTypes.h"
+
+#include <filesystem>
+#include <random>
+
+TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
+    if (dataDir.empty()) {
+        dataDir = MakeTempDir();
+        m_OwnsDataDir = true;
+    }
+    m_DataDir = dataDir;
+    eng::Log::SetEnabled(true);
+    eng::Log::SetEchoToStderr(false);
+    m_TraceId = eng::Trace::AddListener([this](const eng::TraceLine& l) { m_Trace.push_back(l); });
+    eng::EngineConfig config;
+    config.headless = true;
+    config.contentDir = std::move(contentDir);
+    config.dataDir = m_DataDir;
+    m_Engine = std::make_unique<eng::Engine>(config);
+    eng::RegisterEngineTypes();
+    RegisterGameTypes();
+    eng::Settings::Open(m_DataDir);
+    m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
+}
+
+TestEngine::~TestEngine() {
+    m_Engine.reset();
+    eng::Trace::RemoveListener(m_TraceId);
+    eng::Log::SetEnabled(true);
+    if (m_OwnsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_DataDir, ec);
+    }
+}
+
+void TestEngine::LoadScene(const std::string& name) {
+    m_Engine->Scenes().LoadScene(name);
+    Step();
+}
+
+bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
+
+int TestEngine::CountTraced(std::string_view kind, std::string_view detail) const {
+    int n = 0;
+    for (auto& l : m_Trace)
+        if (l.kind == kind && l.detail.find(detail) != std::string::npos) ++n;
+    return n;
+}
+
+std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }
+std::string TestEngine::FixturesDir() { return TOYCARS_FIXTURES_DIR; }
+
+std::string TestEngine::MakeTempDir() {
+    static std::mt19937_64 rng{std::random_device{}()};
+    auto dir = std::filesystem::temp_directory_path() / ("toycars-test-" + std::to_string(rng()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A headless engine for tests: a manual clock, a fresh data folder, the trace captured in memory.
+#include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TestEngine {
+public:
+    /// Boots on the game's content, or on `contentDir` (e.g. FixturesDir()).
+    explicit TestEngine(std::string contentDir = GameContentDir(), std::string dataDir = {});
+    ~TestEngine();
+
+    eng::Engine& Engine() { return *m_Engine; }
+    eng::SceneManager& Scenes() { return m_Engine->Scenes(); }
+    /// Frames of 1/60 s (or `dt`).
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) { m_Engine->Step(frames, dt); }
+    void RunFor(float seconds, float dt = 1.0f / 60.0f) { m_Engine->RunFor(seconds, dt); }
+    /// Loads a scene and runs the frame that activates it.
+    void LoadScene(const std::string& name);
+
+    const std::string& DataDir() const { return m_DataDir; }
+    const std::vector<eng::TraceLine>& TraceLines() const { return m_Trace; }
+    /// Whether a trace line of `kind` whose detail contains `detail` was seen.
+    bool Traced(std::string_view kind, std::string_view detail = {}) const;
+    int CountTraced(std::string_view kind, std::string_view detail = {}) const;
+    void ClearTrace() { m_Trace.clear(); }
+
+    static std::string GameContentDir();
+    static std::string FixturesDir();
+    /// A new empty folder under the system's temporary folder.
+    static std::string MakeTempDir();
+
+private:
+    std::string m_DataDir;
+    bool m_OwnsDataDir = false;
+    std::unique_ptr<eng::Engine> m_Engine;
+    std::vector<eng::TraceLine> m_Trace;
+    int m_TraceId = 0;
+};
