@@ -2,6 +2,7 @@
 // A component that plays one clip through the engine's mixer: clip, loop, volume 0..1, pitch
 // (1 = as recorded), playback position, play / stop / is-playing, and play when enabled.
 // Every play is traced as "sound NAME volume=V pitch=P LABEL" (LABEL "source" unless set).
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace eng {
-
-class AudioClip;
 
 class AudioSource : public Component {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // Decoded sound: interleaved float samples in -1..1, one or two channels.
+#include <cstddef>
 #include <vector>
 
 namespace eng {
