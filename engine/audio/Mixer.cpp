@@ -11,16 +11,17 @@ namespace {
 
 using Lock = std::lock_guard<std::mutex>;
 
-/// Adds `count` frames read at `pos`, `pos + step`, ... with linear interpolation. Every read
-/// position and the sample after it lie inside the clip (the caller made sure).
+/// Adds `count` frames read at `pos`, `pos + step`, ... with linear interpolation. The caller made
+/// sure every read position lies before the clip's last frame; `lastPair` (frames - 2) only guards
+/// against the running sum's rounding.
 template <int Channels>
-void Render(const float* src, double pos, double step, float* out, size_t count, float gain, float dgain,
-            float& peak) {
-    for (size_t k = 0; k < count; ++k) {
-        double p = pos + double(k) * step;
-        size_t i = size_t(p);
+void Render(const float* src, size_t lastPair, double pos, double step, float* out, size_t count, float gain,
+            float dgain, float& peak) {
+    double p = pos;
+    float g = gain;
+    for (size_t k = 0; k < count; ++k, p += step, g += dgain) {
+        size_t i = std::min(size_t(p), lastPair);
         float f = float(p - double(i));
-        float g = gain + dgain * float(k);
         const float* a = src + i * Channels;
         if constexpr (Channels == 1) {
             float x = (a[0] + (a[1] - a[0]) * f) * g;
@@ -243,9 +244,9 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
         }
         if (safe > 0) {
             if (channels == 1)
-                Render<1>(src, v.position, step, out + 2 * done, safe, gain, dgain, peak);
+                Render<1>(src, n - 2, v.position, step, out + 2 * done, safe, gain, dgain, peak);
             else
-                Render<2>(src, v.position, step, out + 2 * done, safe, gain, dgain, peak);
+                Render<2>(src, n - 2, v.position, step, out + 2 * done, safe, gain, dgain, peak);
             v.position += double(safe) * step;
             gain += dgain * float(safe);
             done += safe;
