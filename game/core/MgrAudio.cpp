@@ -95,7 +95,7 @@ eng::AudioSource* MgrAudio::PlayOneShot(const std::string& name, float volume, f
 
 eng::AudioSource* MgrAudio::PlayRandom(const std::vector<std::string>& names, bool keyed) {
     if (names.empty()) {
-        App::LogWarning("There is no this audio clip : (no names to pick from)");
+        App::LogWarning("MgrAudio.PlayRandom: no names to pick from");
         return nullptr;
     }
     const std::string& name = names[size_t(eng::Random::Range(0, int(names.size())))];

@@ -137,7 +137,7 @@ TEST_F(MgrAudioTest, MissingClipWarnsAndMakesNothing) {
     EXPECT_FALSE(audio->PlayRandom({"no_such_sound"}, false));
     EXPECT_EQ(engine.CountTraced("log", std::string(Missing) + "no_such_sound"), 4);
     EXPECT_FALSE(audio->PlayRandom({}, true)); // nothing to pick from: a warning, not a crash
-    EXPECT_EQ(engine.CountTraced("log", Missing), 5);
+    EXPECT_TRUE(engine.Traced("log", "warning MgrAudio.PlayRandom: no names to pick from"));
     EXPECT_FALSE(MgrAudio::AudioRoot());
     EXPECT_FALSE(engine.Traced("sound"));
 }
