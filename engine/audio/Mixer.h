@@ -31,11 +31,14 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    /// Output frames per second.
     int SampleRate() const { return m_Rate; }
 
     /// A new stopped voice with no clip, volume 1, pitch 1, no loop.
     VoiceId CreateVoice();
+    /// Frees the voice; its handle (and every copy of it) names nothing afterwards.
     void DestroyVoice(VoiceId id);
+    /// Whether `id` names a live voice.
     bool Exists(VoiceId id) const;
 
     /// Sets the clip (nullptr for none); the voice stops and rewinds.
@@ -72,7 +75,9 @@ public:
     void Mix(float* out, size_t frames);
     /// Loudest output sample of the last Mix before clamping (above 1 means it clipped).
     float LastPeak() const;
+    /// Voices playing now.
     int PlayingCount() const;
+    /// Live voices, playing or not.
     int VoiceCount() const;
 
 private:

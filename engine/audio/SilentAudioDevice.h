@@ -11,6 +11,7 @@ class SilentAudioDevice : public AudioDevice {
 public:
     explicit SilentAudioDevice(int sampleRate = 48000) : m_Rate(sampleRate) {}
     int SampleRate() const override { return m_Rate; }
+    /// Once, when the audio system is made: remembers the mixer to pull from.
     void Start(Mixer& mixer) override { m_Mixer = &mixer; }
     /// Mixes `seconds` worth of frames (fractions carry over to the next call).
     void Advance(float seconds) override;
