@@ -1,6 +1,8 @@
 #include "app/GameRunner.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
@@ -65,6 +67,8 @@ int RunGame(const CommandLine& cl) {
         eng::Settings::Open(dataDir);
         engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
+        // Sound: SDL's device in a window, the silent mixer when headless.
+        engine.AddSystem(std::make_unique<eng::AudioSystem>(eng::sdl::OpenAudioDevice(cl.headless)));
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

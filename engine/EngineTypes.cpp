@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/ScaleTween.h"
 
@@ -7,6 +9,9 @@ namespace eng {
 
 void RegisterEngineTypes() {
     TypeRegistry::Register<ScaleTween>();
+    // Audio: sources, and clips loadable from content.
+    TypeRegistry::Register<AudioSource>();
+    RegisterAudioClipLoader();
 }
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -28,6 +29,7 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
+    m_Engine->AddSystem(std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
 }
 
 TestEngine::~TestEngine() {
@@ -44,6 +46,8 @@ void TestEngine::LoadScene(const std::string& name) {
     m_Engine->Scenes().LoadScene(name);
     Step();
 }
+
+eng::AudioSystem& TestEngine::Audio() { return *m_Engine->GetSystem<eng::AudioSystem>(); }
 
 bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
 

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class AudioSystem;
+}
+
 class TestEngine {
 public:
     /// Boots on the game's content, or on `contentDir` (e.g. FixturesDir()).
@@ -19,6 +23,8 @@ public:
     /// Frames of 1/60 s (or `dt`).
     void Step(int frames = 1, float dt = 1.0f / 60.0f) { m_Engine->Step(frames, dt); }
     void RunFor(float seconds, float dt = 1.0f / 60.0f) { m_Engine->RunFor(seconds, dt); }
+    /// The audio system with its silent device (what each frame mixed, per-source peaks).
+    eng::AudioSystem& Audio();
     /// Loads a scene and runs the frame that activates it.
     void LoadScene(const std::string& name);
 
