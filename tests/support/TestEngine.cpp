@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "game/GameTypes.h"
 
@@ -28,6 +30,8 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
+    // Input: the gesture recognizer.
+    m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
 }
 
 TestEngine::~TestEngine() {
@@ -45,7 +49,9 @@ void TestEngine::LoadScene(const std::string& name) {
     Step();
 }
 
-bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
+bool TestEngine::Traced(std::string_view kind, std::string_view detail) const {
+    return CountTraced(kind, detail) > 0;
+}
 
 int TestEngine::CountTraced(std::string_view kind, std::string_view detail) const {
     int n = 0;
@@ -54,8 +60,45 @@ int TestEngine::CountTraced(std::string_view kind, std::string_view detail) cons
     return n;
 }
 
-std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }
-std::string TestEngine::FixturesDir() { return TOYCARS_FIXTURES_DIR; }
+// ---- Input ----
+void TestEngine::TouchDown(float x, float y, int finger) {
+    eng::Input::FingerDown(finger, eng::Input::NormalizedToScreen({x, y}));
+}
+void TestEngine::TouchMove(float x, float y, int finger) {
+    eng::Input::FingerMove(finger, eng::Input::NormalizedToScreen({x, y}));
+}
+void TestEngine::TouchUp(float x, float y, int finger) {
+    eng::Input::FingerUp(finger, eng::Input::NormalizedToScreen({x, y}));
+}
+void TestEngine::Tap(float x, float y, int finger) {
+    TouchDown(x, y, finger);
+    Step();
+    TouchUp(x, y, finger);
+    Step();
+}
+void TestEngine::KeyDown(std::string_view key) {
+    eng::Input::KeyDown(key);
+}
+void TestEngine::KeyUp(std::string_view key) {
+    eng::Input::KeyUp(key);
+}
+void TestEngine::PressKey(std::string_view key) {
+    eng::Input::KeyDown(key);
+    eng::Input::KeyUp(key);
+}
+eng::ScriptedInput& TestEngine::PlayScript(std::string_view text) {
+    auto script = std::make_unique<eng::ScriptedInput>(eng::ScriptedInput::Parse(text, "test script"));
+    auto* raw = script.get();
+    m_Engine->AddSystem(std::move(script));
+    return *raw;
+}
+
+std::string TestEngine::GameContentDir() {
+    return TOYCARS_CONTENT_DIR;
+}
+std::string TestEngine::FixturesDir() {
+    return TOYCARS_FIXTURES_DIR;
+}
 
 std::string TestEngine::MakeTempDir() {
     static std::mt19937_64 rng{std::random_device{}()};
