@@ -73,8 +73,7 @@ int RunGame(const CommandLine& cl) {
         eng::RegisterEngineTypes();
         RegisterGameTypes();
         eng::Settings::Open(dataDir);
-        engine.AddSystem(
-            std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
+        engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
         // Input: the gesture recognizer, and the replayed script fed by game time.
         engine.AddSystem(std::make_unique<eng::GestureSystem>());

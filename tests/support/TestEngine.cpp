@@ -49,9 +49,7 @@ void TestEngine::LoadScene(const std::string& name) {
     Step();
 }
 
-bool TestEngine::Traced(std::string_view kind, std::string_view detail) const {
-    return CountTraced(kind, detail) > 0;
-}
+bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
 
 int TestEngine::CountTraced(std::string_view kind, std::string_view detail) const {
     int n = 0;
@@ -93,12 +91,8 @@ eng::ScriptedInput& TestEngine::PlayScript(std::string_view text) {
     return *raw;
 }
 
-std::string TestEngine::GameContentDir() {
-    return TOYCARS_CONTENT_DIR;
-}
-std::string TestEngine::FixturesDir() {
-    return TOYCARS_FIXTURES_DIR;
-}
+std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }
+std::string TestEngine::FixturesDir() { return TOYCARS_FIXTURES_DIR; }
 
 std::string TestEngine::MakeTempDir() {
     static std::mt19937_64 rng{std::random_device{}()};
