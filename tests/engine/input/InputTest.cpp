@@ -83,19 +83,18 @@ TEST_F(InputTest, ChangesBetweenTwoFramesAreSpreadOverFrames) {
         {"tap then touch again", {"d", "u", "d"}, {"began", "ended", "began"}},
     };
     for (const Case& c : cases) {
-        TestEngine local;
         for (auto& e : c.events) {
-            if (e == "d")
-                local.TouchDown(0.5f, 0.5f);
-            else
-                local.TouchUp(0.5f, 0.5f);
+            if (e == "d") engine.TouchDown(0.5f, 0.5f);
+            else engine.TouchUp(0.5f, 0.5f);
         }
         std::vector<std::string> seen;
         for (size_t i = 0; i < c.phases.size(); ++i) {
-            local.Step();
+            engine.Step();
             seen.push_back(PhaseOf(0));
         }
         EXPECT_EQ(seen, c.phases) << c.name;
+        engine.TouchUp(0.5f, 0.5f); // a finger still down lifts before the next case
+        engine.Step(2);
     }
 }
 
