@@ -199,6 +199,7 @@ bool PropertyTween::Setup(TweenKind kind, const TweenArgs& args) {
             break;
         }
     }
+    m_Ready = true;
     return true;
 }
 
@@ -222,6 +223,7 @@ void PropertyTween::Call(Callback& cb, const MessageArg& arg) {
 
 void PropertyTween::Stop() {
     if (m_Stopped) return;
+    m_Ready = true; // stopped for good, whether or not it ever ran
     m_Stopped = true;
     eng::Destroy(this);
 }
@@ -362,8 +364,12 @@ void PropertyTween::Finish() {
     if (m_Args.onComplete) m_Args.onComplete();
 }
 
+void PropertyTween::Start() {
+    if (!m_Ready) Stop();
+}
+
 void PropertyTween::Update() {
-    if (m_Stopped) return;
+    if (Stopped()) return;
     float dt = m_IgnoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (!m_Running) {
         if (m_Delay > 0) {

@@ -25,13 +25,16 @@ public:
     bool Setup(TweenKind kind, const TweenArgs& args);
     /// No more updates or callbacks from now on; the component goes at the end of the frame.
     void Stop();
-    bool Stopped() const { return m_Stopped; }
+    /// Stopped, finished, or never set up (a copy made of a tweening object): it does nothing.
+    bool Stopped() const { return m_Stopped || !m_Ready; }
     TweenKind Kind() const { return m_Kind; }
     /// Seconds one run takes (known once the delay is over; from "speed" it depends on the start).
     float Duration() const { return m_Duration; }
     /// The delay is over and the start value was taken.
     bool Running() const { return m_Running; }
 
+    /// A tween that was never set up removes itself.
+    void Start() override;
     /// Every frame, in scaled time or, with "ignoretimescale", in real time.
     void Update() override;
 
@@ -64,7 +67,7 @@ private:
     Vector3 m_From, m_To;
     float m_Duration = 0, m_Elapsed = 0;
     int m_Pass = 0;
-    bool m_Running = false, m_Stopped = false;
+    bool m_Ready = false, m_Running = false, m_Stopped = false;
 };
 
 } // namespace eng

@@ -240,6 +240,15 @@ TEST_F(TweenTest, TweensDieWithTheirObject) {
     EXPECT_EQ(mover.GetTransform().Position().x, 1);
     EXPECT_EQ(Tween::Count(mover), 0);
     EXPECT_EQ(controller->ends, 0) << "not sent to the tween's own object instead";
+
+    // A copy of a moving object does not inherit a half-set-up tween.
+    Tween::MoveTo(mover, {{"x", 5}, {"time", 1}});
+    Object* copy = eng::Instantiate(&mover);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Tween::Count(*copy), 0);
+    Run(1);
+    EXPECT_EQ(copy->GetTransform().Position().x, 1);
+    EXPECT_EQ(mover.GetTransform().Position().x, 5);
 }
 
 TEST_F(TweenTest, RotationsTurnTheShortWayAndSpaceFollowsIsLocal) {
