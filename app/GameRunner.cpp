@@ -12,11 +12,15 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/input/GestureSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #ifndef TOYCARS_CONTENT_DIR
 #define TOYCARS_CONTENT_DIR "content"
@@ -45,6 +49,12 @@ bool ShouldStop(const CommandLine& cl, long long frames) {
 } // namespace
 
 int RunGame(const CommandLine& cl) {
+    // Scripted input (--script): read before anything starts, so that a bad path stops the run at once.
+    std::optional<std::vector<eng::ScriptEvent>> script;
+    if (!cl.script.empty() && !(script = eng::ScriptedInput::Load(cl.script))) {
+        std::fprintf(stderr, "toycars: cannot read the input script %s\n", cl.script.c_str());
+        return 2;
+    }
     if (!eng::sdl::Init(cl.headless)) {
         std::fprintf(stderr, "toycars: could not start SDL\n");
         return 1;
@@ -69,6 +79,9 @@ int RunGame(const CommandLine& cl) {
         engine.AddSystem(std::make_unique<eng::InputSystem>());
         // Sound: SDL's device in a window, the silent mixer when headless.
         engine.AddSystem(std::make_unique<eng::AudioSystem>(eng::sdl::OpenAudioDevice(cl.headless)));
+        // Input: the gesture recognizer, and the replayed script fed by game time.
+        engine.AddSystem(std::make_unique<eng::GestureSystem>());
+        if (script) engine.AddSystem(std::make_unique<eng::ScriptedInput>(std::move(*script)));
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/tween/ScaleTween.h"
 
 namespace eng {
@@ -12,6 +13,8 @@ void RegisterEngineTypes() {
     // Audio: sources, and clips loadable from content.
     TypeRegistry::Register<AudioSource>();
     RegisterAudioClipLoader();
+    // Tweens: the property-table library.
+    TypeRegistry::Register<PropertyTween>();
 }
 
 } // namespace eng

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "game/GameTypes.h"
 
@@ -30,6 +32,8 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
     m_Engine->AddSystem(std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
+    // Input: the gesture recognizer.
+    m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
 }
 
 TestEngine::~TestEngine() {
@@ -56,6 +60,39 @@ int TestEngine::CountTraced(std::string_view kind, std::string_view detail) cons
     for (auto& l : m_Trace)
         if (l.kind == kind && l.detail.find(detail) != std::string::npos) ++n;
     return n;
+}
+
+// ---- Input ----
+void TestEngine::TouchDown(float x, float y, int finger) {
+    eng::Input::FingerDown(finger, eng::Input::NormalizedToScreen({x, y}));
+}
+void TestEngine::TouchMove(float x, float y, int finger) {
+    eng::Input::FingerMove(finger, eng::Input::NormalizedToScreen({x, y}));
+}
+void TestEngine::TouchUp(float x, float y, int finger) {
+    eng::Input::FingerUp(finger, eng::Input::NormalizedToScreen({x, y}));
+}
+void TestEngine::Tap(float x, float y, int finger) {
+    TouchDown(x, y, finger);
+    Step();
+    TouchUp(x, y, finger);
+    Step();
+}
+void TestEngine::KeyDown(std::string_view key) {
+    eng::Input::KeyDown(key);
+}
+void TestEngine::KeyUp(std::string_view key) {
+    eng::Input::KeyUp(key);
+}
+void TestEngine::PressKey(std::string_view key) {
+    eng::Input::KeyDown(key);
+    eng::Input::KeyUp(key);
+}
+eng::ScriptedInput& TestEngine::PlayScript(std::string_view text) {
+    auto script = std::make_unique<eng::ScriptedInput>(eng::ScriptedInput::Parse(text, "test script"));
+    auto* raw = script.get();
+    m_Engine->AddSystem(std::move(script));
+    return *raw;
 }
 
 std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }

@@ -2,6 +2,7 @@
 // A headless engine for tests: a manual clock, a fresh data folder, the trace captured in memory.
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/input/ScriptedInput.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +35,21 @@ public:
     bool Traced(std::string_view kind, std::string_view detail = {}) const;
     int CountTraced(std::string_view kind, std::string_view detail = {}) const;
     void ClearTrace() { m_Trace.clear(); }
+
+    // ---- Input: points are screen coordinates 0..1 with y down, as in --script files ----
+    /// Feeds a finger event; it shows in the next frame's touches and gestures.
+    void TouchDown(float x, float y, int finger = 0);
+    void TouchMove(float x, float y, int finger = 0);
+    void TouchUp(float x, float y, int finger = 0);
+    /// Down, a frame, up, a frame.
+    void Tap(float x, float y, int finger = 0);
+    /// Held from the next frame until KeyUp.
+    void KeyDown(std::string_view key);
+    void KeyUp(std::string_view key);
+    /// Pressed in the next frame, released in the one after.
+    void PressKey(std::string_view key);
+    /// Replays a script in the --script format (times are game time since the engine started).
+    eng::ScriptedInput& PlayScript(std::string_view text);
 
     static std::string GameContentDir();
     static std::string FixturesDir();

@@ -6,10 +6,14 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace eng::sdl {
 
 SdlVideo::SdlVideo(bool headless, int width, int height, std::string title)
     : m_Headless(headless), m_Width(width), m_Height(height) {
+    // The back button of a phone comes to us as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (headless) {
         m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (m_Surface) m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
@@ -31,33 +35,90 @@ SdlVideo::~SdlVideo() {
     if (m_Window) SDL_DestroyWindow(m_Window);
 }
 
+namespace {
+// The mouse is one pointer; each finger of each touch device is another.
+constexpr std::int64_t MousePointer = -1;
+std::int64_t FingerPointer(const SDL_TouchFingerEvent& f) {
+    return std::int64_t(std::uint64_t(f.touchId) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(f.fingerId)) &
+           INT64_MAX;
+}
+int MouseButtonIndex(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
 void SdlVideo::FeedInput(const SDL_Event& e) {
-    // Screen pixels with y up; the mouse is finger 0 on the desktop.
+    // Screen pixels with y up; the left mouse button is a finger on the desktop. Mouse events that
+    // SDL makes up from touches, and touches made up from the mouse, are dropped: each press counts once.
     auto flip = [this](float x, float y) { return Vector2{x, float(m_Height) - y}; };
+    auto fingerPixels = [&](const SDL_TouchFingerEvent& f) {
+        return flip(f.x * float(m_Width), f.y * float(m_Height));
+    };
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::FingerDown(0, flip(float(e.button.x), float(e.button.y)));
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        Vector2 p = flip(float(e.button.x), float(e.button.y));
+        Input::MouseMove(p);
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (int b = MouseButtonIndex(e.button.button); b >= 0) {
+            if (down)
+                Input::MouseButtonDown(b);
+            else
+                Input::MouseButtonUp(b);
+        }
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            if (down)
+                Input::PointerDown(MousePointer, p);
+            else
+                Input::PointerUp(MousePointer, p);
+        }
         break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.state & SDL_BUTTON_LMASK) Input::FingerMove(0, flip(float(e.motion.x), float(e.motion.y)));
+    }
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Vector2 p = flip(float(e.motion.x), float(e.motion.y));
+        Input::MouseMove(p);
+        if (e.motion.state & SDL_BUTTON_LMASK) Input::PointerMove(MousePointer, p);
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::FingerUp(0, flip(float(e.button.x), float(e.button.y)));
-        break;
+    }
     case SDL_FINGERDOWN:
-        Input::FingerDown(int(e.tfinger.fingerId) + 1, flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            Input::PointerDown(FingerPointer(e.tfinger), fingerPixels(e.tfinger));
         break;
     case SDL_FINGERMOTION:
-        Input::FingerMove(int(e.tfinger.fingerId) + 1, flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            Input::PointerMove(FingerPointer(e.tfinger), fingerPixels(e.tfinger));
         break;
     case SDL_FINGERUP:
-        Input::FingerUp(int(e.tfinger.fingerId) + 1, flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            Input::PointerUp(FingerPointer(e.tfinger), fingerPixels(e.tfinger));
         break;
     case SDL_KEYDOWN:
+        // A phone's back button arrives as AC Back; Input files it under the back key.
         if (!e.key.repeat) Input::KeyDown(SDL_GetKeyName(e.key.keysym.sym));
         break;
-    case SDL_KEYUP: Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym)); break;
-    default: break;
+    case SDL_KEYUP:
+        Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        Input::CancelAll();
+        break;
+    case SDL_WINDOWEVENT:
+        // Releases that happen outside the window never arrive; let go of everything instead.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAll();
+        break;
+    default:
+        break;
     }
 }
 
@@ -69,6 +130,7 @@ void SdlVideo::BeginFrame() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             m_Width = e.window.data1;
             m_Height = e.window.data2;
+            Input::SetScreenSize(m_Width, m_Height);
         }
         FeedInput(e);
     }
