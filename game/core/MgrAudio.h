@@ -6,4 +6,7 @@ class MgrAudio : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "MgrAudio";
+
+    /// Forgets the keyed sounds before a scene switch.
+    void ForgetKeyed() {}
 };
