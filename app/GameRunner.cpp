@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
-#include "engine/backend/sdl/SdlUrl.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/GameTypes.h"
 
@@ -68,7 +68,8 @@ int RunGame(const CommandLine& cl) {
         engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
         // Addresses for the player go to the system's browser or store; headless runs open nothing.
-        eng::UrlOpener::SetBackend(cl.headless ? eng::UrlOpener::Backend{} : eng::UrlOpener::Backend{eng::sdl::OpenUrl});
+        eng::UrlOpener::SetBackend(cl.headless ? eng::UrlOpener::Backend{}
+                                               : eng::UrlOpener::Backend{eng::sdl::OpenUrl});
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {
