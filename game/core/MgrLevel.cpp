@@ -188,13 +188,17 @@ eng::Routine MgrLevel::SwitchAsync(std::string name) {
         m_SwitchFailed = true;
         co_return;
     }
-    if (!load->IsDone()) co_await eng::WaitUntil([load] { return load->IsDone(); });
+    // The condition is named first: GCC 12 destroys a lambda made inside a co_await expression twice.
+    auto loaded = [load] { return load->IsDone(); };
+    if (!loaded()) co_await eng::WaitUntil(loaded);
     m_SwitchFailed = load->Failed();
 }
 
 eng::Routine MgrLevel::WaitDownload() {
     auto download = m_Download;
-    if (download && !download->IsDone()) co_await eng::WaitUntil([download] { return download->IsDone(); });
+    if (!download) co_return;
+    auto done = [download] { return download->IsDone(); };
+    if (!done()) co_await eng::WaitUntil(done);
 }
 
 bool MgrLevel::MountDownloadedBundle(const std::string& name) {
@@ -404,8 +408,8 @@ eng::Routine MgrLevel::LoadViaLoadingCache(std::string name, float delay, bool f
     m_SceneLoad->allowSceneActivation = true;
     co_await eng::WaitSeconds(FadeWait);
     // Activation happens at the start of a frame; never unmount the bundle before it did.
-    if (auto load = m_SceneLoad; load && !load->IsDone())
-        co_await eng::WaitUntil([load] { return load->IsDone(); });
+    auto activated = [load = m_SceneLoad] { return load->IsDone(); };
+    if (!activated()) co_await eng::WaitUntil(activated);
     m_SceneLoad.reset();
     if (fadeInAtEnd) FadeScene::FadeIn();
     UnloadBundle();

@@ -71,13 +71,16 @@ void MgrPrefab::RequestReview() {
 eng::Routine MgrPrefab::ReviewRoutine() {
     App::Log("start: in app review");
     auto request = eng::ReviewService::RequestFlow();
-    if (!request->IsDone()) co_await eng::WaitUntil([request] { return request->IsDone(); });
+    // The condition is named first: GCC 12 destroys a lambda made inside a co_await expression twice.
+    auto answered = [request] { return request->IsDone(); };
+    if (!answered()) co_await eng::WaitUntil(answered);
     if (!request->Error().empty()) {
         App::Log("requestFlowOperation open url ");
         co_return;
     }
     auto launch = eng::ReviewService::LaunchFlow(request->Info());
-    if (!launch->IsDone()) co_await eng::WaitUntil([launch] { return launch->IsDone(); });
+    auto ended = [launch] { return launch->IsDone(); };
+    if (!ended()) co_await eng::WaitUntil(ended);
     if (!launch->Error().empty()) {
         App::Log("launchFlowOperation open url ");
         co_return;

@@ -4,6 +4,7 @@
 #include "engine/bundle/SceneBundle.h"
 #include "engine/core/Files.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/MgrTool.h"
 #include "tests/game/core/SceneChangeFixture.h"
 
@@ -39,6 +40,10 @@ struct ModeCase {
     AssetType assets;
     bool viaLoading, fromBundle, fades, endsCovered;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << int(c.mode) << (c.assets == AssetType::Bundle ? "/Bundle" : "/Resource");
+}
 
 class LoadModeTest : public SceneChangeFixture, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -159,6 +164,29 @@ TEST_F(MgrLevelTest, ListenersHearTheRequestAtOnceAndTheSwitchAfterTheDelayAndTh
     EXPECT_FALSE(goneHeard);
 }
 
+/// Stands in for a widget sprite: the kind of component released before every switch.
+class TestWidgetSprite : public eng::Component {
+public:
+    static constexpr const char* TypeName = "TestWidgetSprite";
+};
+
+TEST_F(MgrLevelTest, WidgetGraphicsAreReleasedBeforeTheSwitchEvenOnSurvivors) {
+    eng::TypeRegistry::Register<TestWidgetSprite>();
+    MgrLevel::ReleaseOnSwitch(TestWidgetSprite::TypeName);
+    eng::Object* survivor = eng::Object::Create("survivor");
+    engine->Scenes().DontDestroyOnLoad(*survivor);
+    eng::Ref<eng::Component> sprite(survivor->AddComponent<TestWidgetSprite>());
+    eng::Ref<eng::Component> keeps(survivor->AddComponent<MgrTool>());
+    bool spriteAtSwitching = false;
+    level->SceneSwitching.Add([&](const std::string&) { spriteAtSwitching = bool(sprite); });
+
+    ASSERT_TRUE(level->LoadScene("demo_b", 0, LoadMode::FadeAsync));
+    ASSERT_TRUE(Settle("demo_b"));
+    EXPECT_TRUE(spriteAtSwitching) << "listeners still see the old scene whole";
+    EXPECT_FALSE(sprite);
+    EXPECT_TRUE(keeps);
+}
+
 TEST_F(MgrLevelTest, TimedCallsOfTheOldSceneNeverFireAfterTheSwitch) {
     int fired = 0;
     App::Tool()->DelayCall(0.9f, [&] { ++fired; }); // due right after the switch starts
@@ -177,6 +205,10 @@ struct FailedBundleCase {
     const char* endsIn;
     bool endsCovered;
 };
+
+void PrintTo(const FailedBundleCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class FailedBundleTest : public SceneChangeFixture, public ::testing::WithParamInterface<FailedBundleCase> {};
 

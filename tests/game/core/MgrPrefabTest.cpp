@@ -83,6 +83,10 @@ struct ReviewCase {
     bool launched;
 };
 
+void PrintTo(const ReviewCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 /// A store that answers one frame after each step, as given.
 class ScriptedStore : public eng::ReviewBackend {
 public:
