@@ -94,6 +94,10 @@ std::string MgrLevel::BundleAddress(std::string_view name) const {
 
 bool MgrLevel::LoadScene(const std::string& name, float delay, LoadMode mode) {
     if (m_Busy) return false;
+    if (int(mode) < int(LoadMode::Default) || int(mode) > int(LoadMode::LoadingCacheStreamFadeInAsync)) {
+        eng::Log::Error("Unknown load mode " + std::to_string(int(mode)) + " for scene " + name);
+        return false;
+    }
     m_Busy = true;
 
     // The back-key handler of the old scene must not fire during the change.
@@ -143,10 +147,6 @@ bool MgrLevel::LoadScene(const std::string& name, float delay, LoadMode mode) {
     case LoadMode::LoadingCacheStreamFadeInAsync:
         StartRoutine(bundles ? LoadViaLoadingCache(name, delay, false) : LoadViaLoading(name, delay, false));
         break;
-    default:
-        eng::Log::Error("Unknown load mode " + std::to_string(int(mode)) + " for scene " + name);
-        m_Busy = false;
-        return false;
     }
     return true;
 }
@@ -225,19 +225,38 @@ void MgrLevel::UnloadBundle() {
     m_Bundle.reset();
 }
 
-void MgrLevel::GiveUp(const std::string& why) {
-    eng::Log::Error(why);
+void MgrLevel::ReleaseBundle() {
     UnloadBundle();
     m_Download.reset();
+}
+
+eng::Routine MgrLevel::CoverAndClear() {
+    FadeScene::FadeOut();
+    co_await eng::WaitSeconds(FadeWait);
+    ClearBeforeSwitch();
+}
+
+eng::Routine MgrLevel::ShowLoading() {
+    co_await CoverAndClear();
+    co_await SwitchAsync(LoadingScene);
+    if (m_SwitchFailed) {
+        GiveUp(CannotLoad(LoadingScene));
+        co_return;
+    }
+    FadeScene::FadeIn();
+}
+
+void MgrLevel::GiveUp(const std::string& why) {
+    eng::Log::Error(why);
+    ReleaseBundle();
     m_SceneLoad.reset();
     Uncover();
     ReleaseBusy();
 }
 
-eng::Routine MgrLevel::RecoverFromLoading(std::string name, bool fadeInAtEnd, std::string why) {
-    eng::Log::Error(why);
-    UnloadBundle();
-    m_Download.reset();
+eng::Routine MgrLevel::RecoverFromLoading(std::string name, bool fadeInAtEnd) {
+    eng::Log::Error(m_Failure);
+    ReleaseBundle();
     m_SceneLoad.reset();
     std::string target;
     if (Scenes().SceneExists(name))
@@ -275,9 +294,7 @@ eng::Routine MgrLevel::LoadDefault(std::string name, float delay) {
 
 eng::Routine MgrLevel::LoadFade(std::string name, float delay) {
     co_await eng::WaitSeconds(delay);
-    FadeScene::FadeOut();
-    co_await eng::WaitSeconds(FadeWait);
-    ClearBeforeSwitch();
+    co_await CoverAndClear();
     co_await SwitchAsync(name);
     if (m_SwitchFailed) {
         GiveUp(CannotLoad(name));
@@ -296,17 +313,14 @@ eng::Routine MgrLevel::LoadStream(std::string name, float delay) {
         co_return;
     }
     co_await SwitchAsync(name);
-    UnloadBundle();
-    m_Download.reset();
+    ReleaseBundle();
     if (m_SwitchFailed) GiveUp("Scene " + name + " couldn't be loaded from its bundle");
 }
 
 eng::Routine MgrLevel::LoadStreamFade(std::string name, float delay) {
     m_Download = eng::BundleDownload::Start(BundleAddress(name));
     co_await eng::WaitSeconds(delay);
-    FadeScene::FadeOut();
-    co_await eng::WaitSeconds(FadeWait);
-    ClearBeforeSwitch();
+    co_await CoverAndClear();
     co_await WaitDownload();
     if (!MountDownloadedBundle(name)) {
         GiveUp(m_Failure);
@@ -318,27 +332,20 @@ eng::Routine MgrLevel::LoadStreamFade(std::string name, float delay) {
         co_return;
     }
     FadeScene::FadeIn();
-    UnloadBundle();
-    m_Download.reset();
+    ReleaseBundle();
 }
 
 eng::Routine MgrLevel::LoadViaLoading(std::string name, float delay, bool fadeInAtEnd) {
     co_await eng::WaitSeconds(delay);
-    FadeScene::FadeOut();
-    co_await eng::WaitSeconds(FadeWait);
-    ClearBeforeSwitch();
-    co_await SwitchAsync(LoadingScene);
-    if (m_SwitchFailed) {
-        GiveUp(CannotLoad(LoadingScene));
-        co_return;
-    }
-    FadeScene::FadeIn();
+    co_await ShowLoading();
+    if (m_SwitchFailed) co_return;
     co_await eng::WaitSeconds(1);
     FadeScene::FadeOut();
     co_await eng::WaitSeconds(FadeWait);
     co_await SwitchAsync(name);
     if (m_SwitchFailed) {
-        co_await RecoverFromLoading(name, fadeInAtEnd, CannotLoad(name));
+        m_Failure = CannotLoad(name);
+        co_await RecoverFromLoading(name, fadeInAtEnd);
         co_return;
     }
     if (fadeInAtEnd) FadeScene::FadeIn();
@@ -348,59 +355,46 @@ eng::Routine MgrLevel::LoadViaLoading(std::string name, float delay, bool fadeIn
 eng::Routine MgrLevel::LoadViaLoadingStream(std::string name, float delay) {
     m_Download = eng::BundleDownload::Start(BundleAddress(name));
     co_await eng::WaitSeconds(delay);
-    FadeScene::FadeOut();
-    co_await eng::WaitSeconds(FadeWait);
-    ClearBeforeSwitch();
-    co_await SwitchAsync(LoadingScene);
-    if (m_SwitchFailed) {
-        GiveUp(CannotLoad(LoadingScene));
-        co_return;
-    }
-    FadeScene::FadeIn();
+    co_await ShowLoading();
+    if (m_SwitchFailed) co_return;
     co_await WaitDownload();
     if (!MountDownloadedBundle(name)) {
-        co_await RecoverFromLoading(name, true, m_Failure);
+        co_await RecoverFromLoading(name, true);
         co_return;
     }
     FadeScene::FadeOut();
     co_await SwitchAsync(name);
     if (m_SwitchFailed) {
-        co_await RecoverFromLoading(name, true, "Scene " + name + " couldn't be loaded from its bundle");
+        m_Failure = "Scene " + name + " couldn't be loaded from its bundle";
+        co_await RecoverFromLoading(name, true);
         co_return;
     }
     FadeScene::FadeIn();
-    UnloadBundle();
-    m_Download.reset();
+    ReleaseBundle();
 }
 
 eng::Routine MgrLevel::LoadViaLoadingCache(std::string name, float delay, bool fadeInAtEnd) {
     m_Download = eng::BundleDownload::StartCached(BundleAddress(name), kBundleVersion);
     co_await eng::WaitSeconds(delay);
-    FadeScene::FadeOut();
-    co_await eng::WaitSeconds(FadeWait);
-    ClearBeforeSwitch();
-    co_await SwitchAsync(LoadingScene);
-    if (m_SwitchFailed) {
-        GiveUp(CannotLoad(LoadingScene));
-        co_return;
-    }
-    FadeScene::FadeIn();
+    co_await ShowLoading();
+    if (m_SwitchFailed) co_return;
     co_await WaitDownload();
     if (!MountDownloadedBundle(name)) {
-        co_await RecoverFromLoading(name, fadeInAtEnd, m_Failure);
+        co_await RecoverFromLoading(name, fadeInAtEnd);
         co_return;
     }
     m_SceneLoad = Scenes().LoadSceneAsync(name);
     if (!m_SceneLoad) {
-        co_await RecoverFromLoading(name, fadeInAtEnd,
-                                    "Scene " + name + " couldn't be loaded from its bundle");
+        m_Failure = "Scene " + name + " couldn't be loaded from its bundle";
+        co_await RecoverFromLoading(name, fadeInAtEnd);
         co_return;
     }
     m_SceneLoad->allowSceneActivation = false;
     while (!m_SceneLoad->IsDone() && m_SceneLoad->Progress() < ReadyProgress)
         co_await eng::WaitFrame();
     if (m_SceneLoad->Failed()) {
-        co_await RecoverFromLoading(name, fadeInAtEnd, "Scene " + name + " couldn't be read from its bundle");
+        m_Failure = "Scene " + name + " couldn't be read from its bundle";
+        co_await RecoverFromLoading(name, fadeInAtEnd);
         co_return;
     }
     FadeScene::FadeOut();
@@ -412,6 +406,5 @@ eng::Routine MgrLevel::LoadViaLoadingCache(std::string name, float delay, bool f
     if (!activated()) co_await eng::WaitUntil(activated);
     m_SceneLoad.reset();
     if (fadeInAtEnd) FadeScene::FadeIn();
-    UnloadBundle();
-    m_Download.reset();
+    ReleaseBundle();
 }

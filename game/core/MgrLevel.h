@@ -82,12 +82,18 @@ private:
     /// download failed or the bundle lacks the scene.
     bool MountDownloadedBundle(const std::string& name);
     void UnloadBundle();
+    /// Unloads the bundle and lets go of its download.
+    void ReleaseBundle();
+    /// Covers the screen, waits for the cover, then ClearBeforeSwitch.
+    eng::Routine CoverAndClear();
+    /// CoverAndClear, shows "Loading" and uncovers it; on failure gives up and sets m_SwitchFailed.
+    eng::Routine ShowLoading();
     /// A change that cannot go on: logs why, releases the download, uncovers the screen and accepts
     /// requests again. The current scene stays.
     void GiveUp(const std::string& why);
-    /// As GiveUp while "Loading" is shown: goes on to the built-in copy of the destination, or back to
-    /// the scene the request came from, whichever exists first.
-    eng::Routine RecoverFromLoading(std::string name, bool fadeInAtEnd, std::string why);
+    /// As GiveUp (the reason in m_Failure) while "Loading" is shown: goes on to the built-in copy of the
+    /// destination, or back to the scene the request came from, whichever exists first.
+    eng::Routine RecoverFromLoading(std::string name, bool fadeInAtEnd);
 
     std::string m_StreamingPath;
     bool m_Busy = false;
