@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -15,6 +16,7 @@
 #include "engine/input/GestureSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -82,6 +84,9 @@ int RunGame(const CommandLine& cl) {
         // Input: the gesture recognizer, and the replayed script fed by game time.
         engine.AddSystem(std::make_unique<eng::GestureSystem>());
         if (script) engine.AddSystem(std::make_unique<eng::ScriptedInput>(std::move(*script)));
+        // Addresses for the player go to the system's browser or store; headless runs open nothing.
+        eng::UrlOpener::SetBackend(cl.headless ? eng::UrlOpener::Backend{}
+                                               : eng::UrlOpener::Backend{eng::sdl::OpenUrl});
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

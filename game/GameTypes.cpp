@@ -10,6 +10,10 @@
 #include "game/core/MgrTool.h"
 #include "game/core/Restart.h"
 #include "game/data/MgrData.h"
+// Scene changes and popups.
+#include "game/core/FadeScene.h"
+#include "game/frontend/MS_Demo.h"
+#include "game/frontend/NumLockView.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -24,4 +28,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Restart>();
     // Saved cars.
     TypeRegistry::Register<MgrData>();
+    // Scene changes and popups.
+    TypeRegistry::Register<FadeScene>();
+    TypeRegistry::Register<NumLockView>();
+    TypeRegistry::Register<MS_Demo>();
 }

@@ -7,6 +7,10 @@
 //       co_await OtherRoutine();           // runs the other routine to its end
 //   }
 //   StartRoutine(Blink());
+//
+// GCC 12 destroys a lambda written inside a co_await expression twice, so name it first:
+//   auto ready = [this] { return m_Ready; };
+//   co_await eng::WaitUntil(ready);      // not co_await eng::WaitUntil([this] { ... });
 #include <coroutine>
 #include <cstdint>
 #include <functional>

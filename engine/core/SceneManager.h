@@ -61,6 +61,8 @@ public:
     bool SceneExists(const std::string& name) const;
     /// Where scene documents come from (content/Scenes by default; bundles add their own).
     void SetSceneSource(SceneSource source) { m_Source = std::move(source); }
+    /// The source in use (scene bundles put themselves in front of it).
+    const SceneSource& GetSceneSource() const { return m_Source; }
     std::optional<std::string> ReadSceneDocument(const std::string& name) const;
 
     Scene* ActiveScene() const { return m_Active; }

@@ -1,7 +1,7 @@
 // Delayed calls, random repeats and the press bounces, on the real clock of a headless engine.
+#include "game/core/MgrTool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "game/core/MgrTool.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ TEST_F(MgrToolTest, DelayCallFiresOnceAfterItsDelay) {
 TEST_F(MgrToolTest, StopAllDropsPendingCallsAndRepeats) {
     int delayed = 0, repeated = 0;
     tool->DelayCall(5.0f, [&] { ++delayed; });
-    tool->RepeatRandomly(button, [&] { ++repeated; }, 0.2f, 0.2f);
+    tool->RepeatRandomly(
+        button, [&] { ++repeated; }, 0.2f, 0.2f);
     engine.RunFor(1.0f);
     int before = repeated;
     tool->StopAll();
@@ -50,16 +51,19 @@ TEST_F(MgrToolTest, StopAllDropsPendingCallsAndRepeats) {
 
 TEST_F(MgrToolTest, RepeatWithEqualBoundsKeepsItsBeatAndReportsTheInterval) {
     std::vector<float> intervals;
-    tool->RepeatRandomly(button, std::function<void(float)>([&](float v) { intervals.push_back(v); }), 2.0f, 2.0f);
+    tool->RepeatRandomly(button, std::function<void(float)>([&](float v) { intervals.push_back(v); }), 2.0f,
+                         2.0f);
     engine.RunFor(10.5f);
     ASSERT_GE(intervals.size(), 4u);
     ASSERT_LE(intervals.size(), 6u);
-    for (float v : intervals) EXPECT_FLOAT_EQ(v, 2.0f);
+    for (float v : intervals)
+        EXPECT_FLOAT_EQ(v, 2.0f);
 }
 
 TEST_F(MgrToolTest, RepeatEndsWhenItsOwnerIsDestroyed) {
     int calls = 0;
-    tool->RepeatRandomly(button, [&] { ++calls; }, 0.1f, 0.1f);
+    tool->RepeatRandomly(
+        button, [&] { ++calls; }, 0.1f, 0.1f);
     engine.RunFor(1.0f);
     EXPECT_GT(calls, 0);
     eng::Destroy(button);

@@ -1,0 +1,27 @@
+# Packs scenes into scene bundle files for builds whose App sets "_AssetType": "Bundle".
+#   cmake -DCONTENT=content -DOUT=content/Packaged [-DSCENES=a;b] -P scripts/PackBundles.cmake
+# Each scene content/Scenes/NAME.json becomes OUT/NAME.bundle:
+#   {"bundle": "toycars-scenes", "version": 1, "scenes": {"NAME": <the scene document>}}
+if(NOT CONTENT OR NOT OUT)
+  message(FATAL_ERROR "usage: cmake -DCONTENT=DIR -DOUT=DIR [-DSCENES=a;b] -P PackBundles.cmake")
+endif()
+if(NOT SCENES)
+  file(GLOB files RELATIVE ${CONTENT}/Scenes ${CONTENT}/Scenes/*.json)
+  foreach(f IN LISTS files)
+    string(REGEX REPLACE "\\.json$" "" name "${f}")
+    list(APPEND SCENES ${name})
+  endforeach()
+endif()
+file(MAKE_DIRECTORY ${OUT})
+foreach(name IN LISTS SCENES)
+  file(READ ${CONTENT}/Scenes/${name}.json doc)
+  string(JSON type ERROR_VARIABLE bad TYPE "${doc}")
+  if(bad OR NOT (type STREQUAL "OBJECT" OR type STREQUAL "ARRAY"))
+    message(FATAL_ERROR "Scenes/${name}.json is not a scene document: ${bad}")
+  endif()
+  set(bundle "{\"bundle\": \"toycars-scenes\", \"version\": 1, \"scenes\": {}}")
+  string(JSON bundle SET "${bundle}" scenes "${name}" "${doc}")
+  file(WRITE ${OUT}/${name}.bundle "${bundle}\n")
+endforeach()
+list(LENGTH SCENES count)
+message(STATUS "Packed ${count} scene bundles into ${OUT}")
