@@ -9,6 +9,7 @@
 #include "game/core/MgrScene.h"
 #include "game/core/MgrTool.h"
 #include "game/core/Restart.h"
+#include "game/data/DataRecords.h"
 #include "game/data/MgrData.h"
 
 void RegisterGameTypes() {
@@ -24,4 +25,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Restart>();
     // Saved cars.
     TypeRegistry::Register<MgrData>();
+    // Save-file record kinds of the saved cars.
+    RegisterDataRecords();
 }

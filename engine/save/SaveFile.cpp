@@ -89,6 +89,11 @@ void SaveFile::Remove(std::string_view tag) {
     if (it != m_Entries.end()) m_Entries.erase(it);
 }
 
+void SaveFile::LogUnregistered(std::string_view tag) const {
+    Log::Error("Save file " + FileName() + ": no record kind is registered for the entry " +
+               std::string(tag) + "; it was not changed");
+}
+
 void SaveFile::LogWrongKind(std::string_view tag, const std::string& stored,
                             const std::string* wanted) const {
     Log::Warning("Save file " + FileName() + ": the entry " + std::string(tag) + " holds " + stored +

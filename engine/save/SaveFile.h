@@ -50,8 +50,9 @@ public:
     /// Damaged records are dropped with a log line each and counted in `report`.
     template <class T>
     std::optional<std::vector<T>> GetList(std::string_view tag, SaveReadReport* report = nullptr) const;
-    /// Stores `list` under `tag`, replacing what was there. T must have a registered serializer.
-    template <class T> void SetList(const std::string& tag, const std::vector<T>& list);
+    /// Stores `list` under `tag`, replacing what was there. False (with a log line, nothing changed)
+    /// when T has no registered serializer.
+    template <class T> bool SetList(const std::string& tag, const std::vector<T>& list);
     void Remove(std::string_view tag);
 
     /// The whole file as bytes.
@@ -69,6 +70,7 @@ private:
         std::string list; // framed as written by SaveWriter::WriteList
     };
     std::string FileName() const;
+    void LogUnregistered(std::string_view tag) const;
     void LogWrongKind(std::string_view tag, const std::string& stored, const std::string* wanted) const;
     bool ReadCopy(const std::string& path, std::string& why);
 
@@ -94,11 +96,16 @@ std::optional<std::vector<T>> SaveFile::GetList(std::string_view tag, SaveReadRe
     return out;
 }
 
-template <class T> void SaveFile::SetList(const std::string& tag, const std::vector<T>& list) {
+template <class T> bool SaveFile::SetList(const std::string& tag, const std::vector<T>& list) {
     const SaveRecordKind<T>* kind = SaveRecords::Find<T>();
+    if (!kind) {
+        LogUnregistered(tag);
+        return false;
+    }
     SaveWriter w;
     w.WriteList(list);
-    m_Entries[tag] = Entry{kind ? kind->name : std::string(), w.Take()};
+    m_Entries[tag] = Entry{kind->name, w.Take()};
+    return true;
 }
 
 } // namespace eng
