@@ -208,7 +208,11 @@ SaveFile::LoadResult SaveFile::Load() {
 
     if (Files::Exists(BackupPath())) {
         if (ReadCopy(BackupPath(), why)) {
-            Log::Error(problem + "; started from its backup copy " + BaseName(BackupPath()));
+            // Put the good copy back in place, so the next launch finds a sound file again.
+            std::string error;
+            bool restored = Files::WriteAtomic(m_Path, m_LoadedBytes, &error);
+            Log::Error(problem + "; started from its backup copy " + BaseName(BackupPath()) +
+                       (restored ? "" : " (could not restore the file: " + error + ")"));
             return LoadResult::Recovered;
         }
         std::string aside = MoveAside(BackupPath());

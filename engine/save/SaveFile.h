@@ -38,7 +38,7 @@ public:
     std::string BackupPath() const { return m_Path + ".bak"; }
 
     /// Reads the file. A damaged one gets one log line, is renamed aside with its bytes kept, and the
-    /// backup copy is read in its place when it is good. Never throws; the entries start empty.
+    /// backup copy is read (and put back in its place) when it is good. The entries start empty.
     LoadResult Load();
     /// Writes every entry: to a temporary file, flushed, renamed over the old file, folder flushed;
     /// then the same bytes as the backup copy. False (one log line) when the file could not be
@@ -61,7 +61,7 @@ public:
     /// not a readable save file. Records themselves are checked only by GetList.
     bool Decode(std::string_view bytes, std::string* why = nullptr);
     /// Writes the bytes last loaded beside the file under a new name, so records that reading had to
-    /// drop are not lost for good. Logs the name with `reason`.
+    /// drop are not lost for good. Logs the name with `reason`; false when no copy could be made.
     bool KeepCopyAside(std::string_view reason) const;
 
 private:

@@ -82,7 +82,10 @@ void MgrData::LoadCars() {
         for (CarData& car : *cars)
             _CarDatas.push_back(std::make_shared<CarData>(std::move(car)));
     }
-    if (report.problems > 0) m_File.KeepCopyAside("some saved cars had to be repaired or dropped");
+    // Repairs are written back once, and only after the original bytes are safe beside the file;
+    // otherwise every launch would repeat them and keep another copy.
+    if (report.problems > 0 && m_File.KeepCopyAside("some saved cars had to be repaired or dropped"))
+        WriteList();
     eng::Log::Info("The garage holds " + std::to_string(_CarDatas.size()) + " saved cars");
 }
 

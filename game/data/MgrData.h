@@ -35,7 +35,7 @@ public:
 
     /// Reads the garage from the save file, once; later calls do nothing. A damaged file is set aside
     /// and its last good copy used (see SaveFile); damaged records are dropped or repaired, each with
-    /// a log line, and a copy of the file is kept.
+    /// a log line, a copy of the original file is kept and the repaired list written back.
     void LoadCars();
     bool CarsLoaded() const { return m_Loaded; }
     /// Saves _Car with its painted body picture and puts it first in the garage; the 28th car pushes

@@ -104,7 +104,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_TRUE(engine.Traced("log", "error Could not save test.save: open"));
 }
 
-TEST_F(SaveFileTest, AMissingFileComesBackFromItsBackup) {
+TEST_F(SaveFileTest, AMissingFileComesBackFromItsBackupAndIsPutBack) {
     eng::SaveFile file(PathOf("test.save"));
     file.SetList("Samples", samples);
     file.Save();
@@ -114,6 +114,9 @@ TEST_F(SaveFileTest, AMissingFileComesBackFromItsBackup) {
     EXPECT_EQ(in.GetList<Sample>("Samples"), samples);
     EXPECT_TRUE(engine.Traced("log", "The save file test.save is missing; started from its backup copy"));
 
+    EXPECT_EQ(Bytes("test.save"), Bytes("test.save.bak")); // put back for the next launch
+
+    std::filesystem::remove(PathOf("test.save"));
     std::filesystem::remove(PathOf("test.save.bak"));
     eng::SaveFile none(PathOf("test.save"));
     EXPECT_EQ(none.Load(), eng::SaveFile::LoadResult::Fresh);

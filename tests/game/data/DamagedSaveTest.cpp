@@ -233,9 +233,14 @@ TEST_P(DamagedSaveTest, LogsOnceKeepsTheGoodCarsAndTheDamagedBytes) {
     if (c.unreadable) {
         EXPECT_EQ(engine->CountTraced("log", "error The save file garage.save is unreadable"), 1);
         EXPECT_TRUE(engine->Traced("log", c.backup ? "started from its backup copy" : "started empty"));
-    } else {
-        EXPECT_EQ(Bytes(InData("garage.save")), damaged); // repaired in memory; rewritten at the next save
     }
+    // The good copy or the repaired list is back in place: the next launch is quiet and the same.
+    EXPECT_EQ(Bytes(InData("garage.save")),
+              c.unreadable && !c.backup ? "<missing>" : SaveBytes::GarageFile(c.expected()));
+    Boot();
+    EXPECT_FALSE(engine->Traced("log", "warning"));
+    EXPECT_FALSE(engine->Traced("log", "error"));
+    EXPECT_EQ(Saved(), c.expected());
 
     // Everything the garage does with these cars stays inside the data folder.
     for (auto& car : data->_CarDatas)
