@@ -41,7 +41,7 @@ public:
     bool Fail(std::string reason);
     bool Failed() const { return !m_Error.empty(); }
     const std::string& Error() const { return m_Error; }
-    /// Logs a repair of the record being read (a value replaced, a part dropped).
+    /// Logs a repair of the record being read (a value replaced, a nested record dropped).
     void Repaired(std::string_view what);
 
     std::size_t Remaining() const { return m_Bytes.size() - m_Pos; }

@@ -10,38 +10,39 @@
 
 namespace {
 
-struct Part {
+struct Piece {
     int n = 0;
-    bool operator==(const Part&) const = default;
+    bool operator==(const Piece&) const = default;
 };
 struct Sample {
     int id = 0;
     std::string text;
     float value = 0;
-    std::vector<Part> parts;
+    std::vector<Piece> pieces;
     bool operator==(const Sample&) const = default;
 };
 
-void WritePart(eng::SaveWriter& w, const Part& p) {
+void WritePiece(eng::SaveWriter& w, const Piece& p) {
     w.WriteInt32(p.n);
 }
-bool ReadPart(eng::SaveReader& r, Part& p) {
+bool ReadPiece(eng::SaveReader& r, Piece& p) {
     return r.ReadInt32(p.n);
 }
 void WriteSample(eng::SaveWriter& w, const Sample& s) {
     w.WriteInt32(s.id);
     w.WriteString(s.text);
     w.WriteFloat(s.value);
-    w.WriteList(s.parts);
+    w.WriteList(s.pieces);
 }
 bool ReadSample(eng::SaveReader& r, Sample& s) {
-    return r.ReadInt32(s.id) && r.ReadString(s.text) && r.ReadFloat(s.value) && r.ReadList(s.parts, "parts");
+    return r.ReadInt32(s.id) && r.ReadString(s.text) && r.ReadFloat(s.value) &&
+           r.ReadList(s.pieces, "pieces");
 }
 
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::SaveRecords::Register<Part>("Part", WritePart, ReadPart);
+        eng::SaveRecords::Register<Piece>("Piece", WritePiece, ReadPiece);
         eng::SaveRecords::Register<Sample>("Sample", WriteSample, ReadSample);
     }
     std::string PathOf(const std::string& name) const { return eng::Files::Join(engine.DataDir(), name); }
@@ -57,7 +58,7 @@ protected:
 TEST_F(SaveFileTest, ListsRoundTripThroughTheFileAndItsBackup) {
     eng::SaveFile out(PathOf("test.save"));
     ASSERT_TRUE(out.SetList("Samples", samples));
-    ASSERT_TRUE(out.SetList("Parts", std::vector<Part>{{7}}));
+    ASSERT_TRUE(out.SetList("Pieces", std::vector<Piece>{{7}}));
     ASSERT_TRUE(out.Save());
     EXPECT_EQ(Bytes("test.save"), Bytes("test.save.bak"));
     EXPECT_FALSE(eng::Files::Exists(PathOf("test.save.tmp")));
@@ -65,20 +66,20 @@ TEST_F(SaveFileTest, ListsRoundTripThroughTheFileAndItsBackup) {
     eng::SaveFile in(PathOf("test.save"));
     EXPECT_EQ(in.Load(), eng::SaveFile::LoadResult::Loaded);
     EXPECT_EQ(in.GetList<Sample>("Samples"), samples);
-    EXPECT_EQ(in.GetList<Part>("Parts"), std::vector<Part>{{7}});
+    EXPECT_EQ(in.GetList<Piece>("Pieces"), std::vector<Piece>{{7}});
     // Asking for the wrong kind gives nothing, with a log line, not a misread.
-    EXPECT_EQ(in.GetList<Part>("Samples"), std::nullopt);
-    EXPECT_TRUE(engine.Traced("log", "holds Sample records, not Part"));
-    EXPECT_EQ(in.GetList<Part>("Nothing"), std::nullopt);
+    EXPECT_EQ(in.GetList<Piece>("Samples"), std::nullopt);
+    EXPECT_TRUE(engine.Traced("log", "holds Sample records, not Piece"));
+    EXPECT_EQ(in.GetList<Piece>("Nothing"), std::nullopt);
 }
 
 TEST_F(SaveFileTest, EntriesNobodyAskedForSurviveASaveByteForByte) {
     eng::SaveFile out(PathOf("test.save"));
     out.SetList("Samples", samples);
-    out.SetList("Parts", std::vector<Part>{{1}, {2}});
+    out.SetList("Pieces", std::vector<Piece>{{1}, {2}});
     out.Save();
 
-    // A reader that only knows and changes "Samples" must carry "Parts" over untouched.
+    // A reader that only knows and changes "Samples" must carry "Pieces" over untouched.
     eng::SaveFile in(PathOf("test.save"));
     in.Load();
     samples.pop_back();
@@ -88,7 +89,7 @@ TEST_F(SaveFileTest, EntriesNobodyAskedForSurviveASaveByteForByte) {
     eng::SaveFile again(PathOf("test.save"));
     again.Load();
     EXPECT_EQ(again.GetList<Sample>("Samples"), samples);
-    EXPECT_EQ(again.GetList<Part>("Parts"), (std::vector<Part>{{1}, {2}}));
+    EXPECT_EQ(again.GetList<Piece>("Pieces"), (std::vector<Piece>{{1}, {2}}));
 }
 
 TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
