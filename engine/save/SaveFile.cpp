@@ -194,9 +194,11 @@ SaveFile::LoadResult SaveFile::Load() {
     const std::string name = FileName();
     std::string why;
     std::string problem;
+    bool mainGone = true; // whether restoring the backup would overwrite nothing
     if (Files::Exists(m_Path)) {
         if (ReadCopy(m_Path, why)) return LoadResult::Loaded;
         std::string aside = MoveAside(m_Path);
+        mainGone = !aside.empty();
         problem = "The save file " + name + " is unreadable (" + why + "); " +
                   (aside.empty() ? "could not move it aside, it will be replaced at the next save"
                                  : "kept it as " + aside);
@@ -210,7 +212,7 @@ SaveFile::LoadResult SaveFile::Load() {
         if (ReadCopy(BackupPath(), why)) {
             // Put the good copy back in place, so the next launch finds a sound file again.
             std::string error;
-            bool restored = Files::WriteAtomic(m_Path, m_LoadedBytes, &error);
+            bool restored = !mainGone || Files::WriteAtomic(m_Path, m_LoadedBytes, &error);
             Log::Error(problem + "; started from its backup copy " + BaseName(BackupPath()) +
                        (restored ? "" : " (could not restore the file: " + error + ")"));
             return LoadResult::Recovered;
