@@ -213,6 +213,8 @@ const Case Cases[] = {
      false},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class DamagedSaveTest : public GarageFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(DamagedSaveTest, LogsOnceKeepsTheGoodCarsAndTheDamagedBytes) {
