@@ -213,7 +213,9 @@ const Case Cases[] = {
      false},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedSaveTest : public GarageFixture, public ::testing::WithParamInterface<Case> {};
 
