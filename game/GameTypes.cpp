@@ -9,6 +9,7 @@
 #include "game/core/MgrScene.h"
 #include "game/core/MgrTool.h"
 #include "game/core/Restart.h"
+#include "game/data/DataRecords.h"
 #include "game/data/MgrData.h"
 // Scene changes and popups.
 #include "game/core/FadeScene.h"
@@ -32,4 +33,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // Save-file record kinds of the saved cars.
+    RegisterDataRecords();
 }

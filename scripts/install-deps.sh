@@ -9,6 +9,8 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Saved cars: zlib for the save file's checksum; clang and its runtime for the fuzz run in scripts/test.sh.
+packages+=(zlib1g-dev clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
