@@ -1,0 +1,116 @@
+#include "Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace art {
+namespace {
+
+constexpr int Padding = 2; // transparent pixels around every region
+
+struct Placement {
+    size_t Index;
+    int X, Y;
+};
+
+/// Shelf packing into a fixed width; returns the used height.
+int Pack(const std::vector<std::pair<int, int>>& sizes, int width, std::vector<Placement>& out) {
+    std::vector<size_t> order(sizes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+    out.clear();
+    int x = Padding, y = Padding, shelf = 0;
+    for (size_t i : order) {
+        const auto [w, h] = sizes[i];
+        if (x + w + Padding > width) {
+            x = Padding;
+            y += shelf + Padding * 2;
+            shelf = 0;
+        }
+        out.push_back({i, x, y});
+        x += w + Padding * 2;
+        shelf = std::max(shelf, h);
+    }
+    return y + shelf + Padding;
+}
+
+} // namespace
+
+void Atlas::Add(const std::string& region, Image image, Pivot pivot) {
+    m_Entries.push_back({region, std::move(image), pivot});
+}
+
+bool Atlas::Save(const std::string& contentDir) const {
+    std::vector<std::pair<int, int>> sizes;
+    int widest = 0;
+    long area = 0;
+    for (const Entry& e : m_Entries) {
+        sizes.push_back({e.Picture.Width(), e.Picture.Height()});
+        widest = std::max(widest, e.Picture.Width());
+        area += static_cast<long>(e.Picture.Width() + 2 * Padding) * (e.Picture.Height() + 2 * Padding);
+    }
+    // Start at the smallest power-of-two square that could hold every region; widen while the
+    // packed sheet comes out taller than it is wide.
+    int width = 256;
+    while (width < widest + 2 * Padding || static_cast<long>(width) * width < area) width *= 2;
+    std::vector<Placement> places;
+    int height = Pack(sizes, width, places);
+    while (height > width && width < 4096) {
+        width *= 2;
+        height = Pack(sizes, width, places);
+    }
+
+    Image sheet(width, height);
+    nlohmann::json regions = nlohmann::json::object();
+    for (const Placement& p : places) {
+        const Entry& e = m_Entries[p.Index];
+        cairo_set_source_surface(sheet.Cr(), e.Picture.Surface(), p.X, p.Y);
+        cairo_paint(sheet.Cr());
+        regions[e.Name] = {{"x", p.X}, {"y", p.Y}, {"w", e.Picture.Width()}, {"h", e.Picture.Height()},
+                           {"pivot", {e.P.X, e.P.Y}}};
+    }
+    const std::filesystem::path base = std::filesystem::path(contentDir) / m_Name;
+    if (!sheet.SavePng(base.string() + ".png")) return false;
+    nlohmann::json doc = {{"ppu", 100}, {"regions", regions}};
+    std::ofstream f(base.string() + ".atlas.json");
+    f << doc.dump(2) << "\n";
+    return static_cast<bool>(f);
+}
+
+void Output::Picture(const std::string& name, const Image& image) {
+    const std::string path = m_Dir + "/" + name + ".png";
+    if (image.SavePng(path)) {
+        ++m_Written;
+    } else {
+        std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+        ++m_Failures;
+    }
+}
+
+void Output::Save(const Atlas& atlas) {
+    if (atlas.Save(m_Dir)) {
+        ++m_Written;
+    } else {
+        std::fprintf(stderr, "artgen: cannot write atlas %s\n", atlas.Name().c_str());
+        ++m_Failures;
+    }
+}
+
+void Output::Json(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = std::filesystem::path(m_Dir) / (name + ".json");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream f(path);
+    f << text;
+    if (f) {
+        ++m_Written;
+    } else {
+        std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+        ++m_Failures;
+    }
+}
+
+} // namespace art
