@@ -42,4 +42,7 @@ void DrawUi(Output& out);          // Ui.cpp: buttons, garage, level cards, page
 void DrawTitle(Output& out);       // Title.cpp: studio logo, title artwork in English and Chinese
 void DrawPaint(Output& out);       // Paint.cpp: the brush pictures under "Area Paint/"
 
+/// Draws everything into contentDir; returns the number of files that could not be written.
+int Generate(const std::string& contentDir, std::string* report = nullptr);
+
 } // namespace art

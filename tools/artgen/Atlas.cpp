@@ -20,8 +20,10 @@ struct Placement {
 /// Shelf packing into a fixed width; returns the used height.
 int Pack(const std::vector<std::pair<int, int>>& sizes, int width, std::vector<Placement>& out) {
     std::vector<size_t> order(sizes.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
     out.clear();
     int x = Padding, y = Padding, shelf = 0;
     for (size_t i : order) {
@@ -56,7 +58,8 @@ bool Atlas::Save(const std::string& contentDir) const {
     // Start at the smallest power-of-two square that could hold every region; widen while the
     // packed sheet comes out taller than it is wide.
     int width = 256;
-    while (width < widest + 2 * Padding || static_cast<long>(width) * width < area) width *= 2;
+    while (width < widest + 2 * Padding || static_cast<long>(width) * width < area)
+        width *= 2;
     std::vector<Placement> places;
     int height = Pack(sizes, width, places);
     while (height > width && width < 4096) {
@@ -70,7 +73,10 @@ bool Atlas::Save(const std::string& contentDir) const {
         const Entry& e = m_Entries[p.Index];
         cairo_set_source_surface(sheet.Cr(), e.Picture.Surface(), p.X, p.Y);
         cairo_paint(sheet.Cr());
-        regions[e.Name] = {{"x", p.X}, {"y", p.Y}, {"w", e.Picture.Width()}, {"h", e.Picture.Height()},
+        regions[e.Name] = {{"x", p.X},
+                           {"y", p.Y},
+                           {"w", e.Picture.Width()},
+                           {"h", e.Picture.Height()},
                            {"pivot", {e.P.X, e.P.Y}}};
     }
     const std::filesystem::path base = std::filesystem::path(contentDir) / m_Name;

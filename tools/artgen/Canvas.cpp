@@ -5,7 +5,9 @@
 
 namespace art {
 
-void SetColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A); }
+void SetColor(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A);
+}
 
 Image::Image(int width, int height) : m_Width(width), m_Height(height) {
     m_Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -30,7 +32,9 @@ Image& Image::operator=(Image&& other) noexcept {
     return *this;
 }
 
-Image::~Image() { Release(); }
+Image::~Image() {
+    Release();
+}
 
 void Image::Release() {
     if (m_Cr) cairo_destroy(m_Cr);

@@ -9,19 +9,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s CONTENT_DIR\n", argv[0]);
         return 2;
     }
-    art::Output out(argv[1]);
-    art::DrawCars(out);
-    art::DrawWheels(out);
-    art::DrawDecorations(out);
-    art::DrawStickers(out);
-    art::DrawDrivers(out);
-    art::DrawLevel(out);
-    art::DrawProps(out);
-    art::DrawMechanisms(out);
-    art::DrawFactory(out);
-    art::DrawUi(out);
-    art::DrawTitle(out);
-    art::DrawPaint(out);
-    std::printf("artgen: wrote %d files\n", out.Written());
-    return out.Failures() == 0 ? 0 : 1;
+    std::string report;
+    const int failures = art::Generate(argv[1], &report);
+    std::printf("artgen: wrote %s\n", report.c_str());
+    return failures == 0 ? 0 : 1;
 }

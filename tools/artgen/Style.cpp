@@ -52,7 +52,8 @@ void Polygon(cairo_t* cr, const std::vector<Pt>& pts) {
     if (pts.empty()) return;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, pts[0].X, pts[0].Y);
-    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].X, pts[i].Y);
+    for (size_t i = 1; i < pts.size(); ++i)
+        cairo_line_to(cr, pts[i].X, pts[i].Y);
     cairo_close_path(cr);
 }
 
@@ -70,8 +71,10 @@ void RoundedPolygon(cairo_t* cr, const std::vector<Pt>& p, double r) {
         const Pt& cur = p[i];
         const Pt& next = p[(i + 1) % n];
         const Pt a = toward(cur, prev, r), b = toward(cur, next, r);
-        if (i == 0) cairo_move_to(cr, a.X, a.Y);
-        else cairo_line_to(cr, a.X, a.Y);
+        if (i == 0)
+            cairo_move_to(cr, a.X, a.Y);
+        else
+            cairo_line_to(cr, a.X, a.Y);
         // A cubic with both handles at 55% toward the corner approximates a circular arc.
         cairo_curve_to(cr, a.X + (cur.X - a.X) * 0.55, a.Y + (cur.Y - a.Y) * 0.55, b.X + (cur.X - b.X) * 0.55,
                        b.Y + (cur.Y - b.Y) * 0.55, b.X, b.Y);
@@ -96,7 +99,8 @@ void SmoothClosed(cairo_t* cr, const std::vector<Pt>& p, double tension) {
     cairo_close_path(cr);
 }
 
-void FillShaded(cairo_t* cr, const PathFn& path, const Color& base, double lineWidth, double shade, bool highlight) {
+void FillShaded(cairo_t* cr, const PathFn& path, const Color& base, double lineWidth, double shade,
+                bool highlight) {
     cairo_save(cr);
     cairo_new_path(cr);
     path(cr);

@@ -12,7 +12,7 @@ namespace art {
 constexpr int PixelsPerUnit = 100;
 
 namespace pal {
-constexpr Color Ink = Hex(0x2b2340);       ///< the outline colour of everything
+constexpr Color Ink = Hex(0x2b2340); ///< the outline colour of everything
 constexpr Color White = Hex(0xffffff);
 constexpr Color Cream = Hex(0xfff4d6);
 constexpr Color Red = Hex(0xff5a5f);

@@ -9,16 +9,23 @@ namespace toolcommon {
 namespace {
 
 void PutU32(std::vector<uint8_t>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 void PutU16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v));
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 
-uint32_t GetU32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t GetU32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t GetU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
@@ -77,9 +84,11 @@ bool ReadWav(const std::string& path, WavData& out, std::string* error) {
             const uint8_t* d = chunk + 8;
             out.Samples.clear();
             if (out.BitsPerSample == 16) {
-                for (uint32_t i = 0; i + 1 < size; i += 2) out.Samples.push_back(static_cast<int16_t>(GetU16(d + i)));
+                for (uint32_t i = 0; i + 1 < size; i += 2)
+                    out.Samples.push_back(static_cast<int16_t>(GetU16(d + i)));
             } else if (out.BitsPerSample == 8) {
-                for (uint32_t i = 0; i < size; ++i) out.Samples.push_back(static_cast<int16_t>((d[i] - 128) << 8));
+                for (uint32_t i = 0; i < size; ++i)
+                    out.Samples.push_back(static_cast<int16_t>((d[i] - 128) << 8));
             } else {
                 return Fail(error, "unsupported sample size");
             }

@@ -9,9 +9,9 @@
 namespace snd {
 
 struct Clip {
-    std::string Path;            ///< resource path below content/, without the ".wav"
-    bool Loop = false;           ///< looping clips get a seamless seam instead of edge fades
-    float Peak = 0.8f;           ///< the clip is normalised to this peak
+    std::string Path;  ///< resource path below content/, without the ".wav"
+    bool Loop = false; ///< looping clips get a seamless seam instead of edge fades
+    float Peak = 0.8f; ///< the clip is normalised to this peak
     std::function<Buffer()> Make;
 };
 
@@ -22,6 +22,15 @@ void AddMechanismClips(ClipList& clips); // Mechanics.cpp: machines, chains, rop
 void AddVoiceClips(ClipList& clips);     // Voices.cpp: the driver's moods and the studio's voice
 void AddInterfaceClips(ClipList& clips); // Interface.cpp: buttons, factory, jingles, paint tools
 void AddMusicClips(ClipList& clips);     // Music.cpp: the seamless music loops
+
+/// Every clip of the game, in a fixed order.
+ClipList AllClips();
+/// Renders a clip the way it is stored: edge fades for one-shots, then normalised to its peak.
+Buffer RenderClip(const Clip& clip);
+/// The Ogg stream serial number of a clip, derived from its path so the output is repeatable.
+int ClipSerial(const std::string& path);
+/// Encoder quality of the stored clips (Ogg Vorbis VBR).
+constexpr float OggQuality = 0.3f;
 
 /// Helpers the clip files share.
 Buffer Chirp(double seconds, double f0, double f1, float (*wave)(double), double tau);

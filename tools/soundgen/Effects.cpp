@@ -21,7 +21,8 @@ Buffer Thud(double seconds, double f0, double f1, double tau) {
 
 Buffer Click(double seconds, double centre, uint32_t seed) {
     return Noise(
-        seconds, seed, [=](double) { return centre; }, 4, [=](double t) { return Perc(t, 0.0005, seconds / 4); });
+        seconds, seed, [=](double) { return centre; }, 4,
+        [=](double t) { return Perc(t, 0.0005, seconds / 4); });
 }
 
 Buffer EngineFirings(double seconds, const std::function<double(double)>& freq,
@@ -53,7 +54,8 @@ namespace {
 
 Buffer EngineLoop() {
     return Looped(2.0, [](double s) {
-        return EngineFirings(s, [](double) { return 46.0; }, [](double) { return 1.0f; }, 11);
+        return EngineFirings(
+            s, [](double) { return 46.0; }, [](double) { return 1.0f; }, 11);
     });
 }
 
@@ -81,7 +83,9 @@ Buffer EngineStop() {
 Buffer EngineRev() {
     return EngineFirings(
         0.9, [](double t) { return t < 0.3 ? 50 + 300 * t : 140 - 80 * std::min(1.0, (t - 0.3) / 0.6); },
-        [](double t) { return static_cast<float>(std::min(1.0, t / 0.05) * (t > 0.6 ? (0.9 - t) / 0.3 : 1.0)); },
+        [](double t) {
+            return static_cast<float>(std::min(1.0, t / 0.05) * (t > 0.6 ? (0.9 - t) / 0.3 : 1.0));
+        },
         14);
 }
 
@@ -91,7 +95,8 @@ Buffer Brakes() {
         [](double p) { return 0.7f * Sine(p) + 0.3f * Triangle(2 * p); },
         [](double t) { return Adsr(t, 0.03, 0.1, 0.7, 0.35, 0.7); });
     Buffer scrape = Noise(
-        0.7, 21, [](double) { return 2600.0; }, 2, [](double t) { return 0.5f * Adsr(t, 0.01, 0.2, 0.5, 0.3, 0.7); });
+        0.7, 21, [](double) { return 2600.0; }, 2,
+        [](double t) { return 0.5f * Adsr(t, 0.01, 0.2, 0.5, 0.3, 0.7); });
     Mix(b, scrape, 0, 0.6f);
     return b;
 }
@@ -127,11 +132,14 @@ Buffer BubbleClick() {
 
 Buffer BigBubblePop() {
     Buffer b = Chirp(0.25, 650, 110, Sine, 0.07);
-    Mix(b, Noise(
-               0.4, 24, [](double) { return 4000.0; }, 0.7, [](double t) { return 0.6f * Perc(t, 0.001, 0.08); }),
+    Mix(b,
+        Noise(
+            0.4, 24, [](double) { return 4000.0; }, 0.7,
+            [](double t) { return 0.6f * Perc(t, 0.001, 0.08); }),
         0);
     Rng rng(25);
-    for (int i = 0; i < 4; ++i) Mix(b, Chirp(0.06, rng.Range(900, 1600), 2400, Sine, 0.02), 0.08 + 0.06 * i, 0.3f);
+    for (int i = 0; i < 4; ++i)
+        Mix(b, Chirp(0.06, rng.Range(900, 1600), 2400, Sine, 0.02), 0.08 + 0.06 * i, 0.3f);
     return b;
 }
 
@@ -141,9 +149,10 @@ Buffer BalloonFly() {
         [](double p) { return 0.75f * Sine(p) + 0.25f * Saw(p); },
         [](double t) { return Adsr(t, 0.05, 0.2, 0.6, 0.6, 1.1); });
     LowPassAll(b, 2500);
-    Mix(b, Noise(
-               1.1, 26, [](double t) { return 800 + 1500 * t; }, 1.2,
-               [](double t) { return 0.35f * Adsr(t, 0.2, 0.2, 0.8, 0.5, 1.1); }),
+    Mix(b,
+        Noise(
+            1.1, 26, [](double t) { return 800 + 1500 * t; }, 1.2,
+            [](double t) { return 0.35f * Adsr(t, 0.2, 0.2, 0.8, 0.5, 1.1); }),
         0);
     return b;
 }
@@ -152,11 +161,15 @@ Buffer Firework(uint32_t seed) {
     Rng rng(seed);
     const double rise = rng.Range(0.45, 0.7), top = rng.Range(2200, 3000);
     Buffer b = Tone(
-        rise, [=](double t) { return (800 + (top - 800) * t / rise) * (1 + 0.01 * std::sin(2 * Pi * 30 * t)); },
-        [](double p) { return Sine(p); }, [=](double t) { return 0.35f * Adsr(t, 0.05, 0.1, 0.9, 0.05, rise); });
+        rise,
+        [=](double t) { return (800 + (top - 800) * t / rise) * (1 + 0.01 * std::sin(2 * Pi * 30 * t)); },
+        [](double p) { return Sine(p); },
+        [=](double t) { return 0.35f * Adsr(t, 0.05, 0.1, 0.9, 0.05, rise); });
     Mix(b, Thud(0.6, 95, 38, 0.18), rise);
-    Mix(b, Noise(
-               0.7, seed + 1, [](double) { return 700.0; }, 0.6, [](double t) { return 0.8f * Perc(t, 0.002, 0.15); }),
+    Mix(b,
+        Noise(
+            0.7, seed + 1, [](double) { return 700.0; }, 0.6,
+            [](double t) { return 0.8f * Perc(t, 0.002, 0.15); }),
         rise);
     for (int i = 0; i < 22; ++i) {
         const double at = rise + 0.12 + rng.Range(0, 0.9) * rng.Range(0.3f, 1.0f);
@@ -168,8 +181,10 @@ Buffer Firework(uint32_t seed) {
 Buffer WoodKnock(double f, uint32_t seed) {
     Buffer b = Noise(
         0.25, seed, [=](double) { return f; }, 18, [](double t) { return Perc(t, 0.0005, 0.04); });
-    Mix(b, Noise(
-               0.2, seed + 1, [=](double) { return f * 2.3; }, 14, [](double t) { return Perc(t, 0.0005, 0.025); }),
+    Mix(b,
+        Noise(
+            0.2, seed + 1, [=](double) { return f * 2.3; }, 14,
+            [](double t) { return Perc(t, 0.0005, 0.025); }),
         0, 0.6f);
     Mix(b, Thud(0.15, f * 0.6, f * 0.35, 0.04), 0, 0.5f);
     return b;
@@ -186,8 +201,9 @@ Buffer BoneTouch() {
     auto clack = [](double f) {
         Buffer b = Tone(
             0.2, [=](double) { return f; }, Sine, [](double t) { return Perc(t, 0.001, 0.05); });
-        Mix(b, Tone(
-                   0.1, [=](double) { return f * 3.93; }, Sine, [](double t) { return Perc(t, 0.001, 0.015); }),
+        Mix(b,
+            Tone(
+                0.1, [=](double) { return f * 3.93; }, Sine, [](double t) { return Perc(t, 0.001, 0.015); }),
             0, 0.4f);
         return b;
     };
@@ -231,8 +247,8 @@ void AddCarClips(ClipList& clips) {
     const double pops[] = {950, 1150, 780, 1350};
     for (int i = 0; i < 4; ++i) {
         const double f = pops[i];
-        clips.push_back({"Audios/cartoon_pop_" + std::to_string(i + 1), false, 0.8f,
-                         [f, i] { return Pop(f, 60 + i); }});
+        clips.push_back(
+            {"Audios/cartoon_pop_" + std::to_string(i + 1), false, 0.8f, [f, i] { return Pop(f, 60 + i); }});
     }
     clips.push_back({"Audios/bubble_click2", false, 0.7f, BubbleClick});
     clips.push_back({"Audios/big_bubble_pop", false, 0.8f, BigBubblePop});

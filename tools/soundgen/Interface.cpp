@@ -5,7 +5,9 @@
 
 namespace snd {
 
-double Note(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+double Note(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12);
+}
 
 namespace {
 
@@ -27,23 +29,28 @@ Buffer Chime(const std::vector<int>& notes, double step, double tau, float gain 
 Buffer CoinMagic() {
     Buffer b = Chime({83, 88}, 0.08, 0.18);
     Rng rng(601);
-    for (int i = 0; i < 6; ++i) Mix(b, Bell(rng.Range(2500, 4200), 0.25, 3.0, 0.5, 0.04), 0.12 + 0.06 * i, 0.25f);
+    for (int i = 0; i < 6; ++i)
+        Mix(b, Bell(rng.Range(2500, 4200), 0.25, 3.0, 0.5, 0.04), 0.12 + 0.06 * i, 0.25f);
     return b;
 }
 
 Buffer SceneEnd() {
     Buffer b = Chime({72, 76, 79, 84}, 0.13, 0.15);
-    for (int n : {72, 76, 79, 84}) Mix(b, Bell(Note(n), 2.0, 2.0, 1.0, 0.5), 0.55, 0.35f);
+    for (int n : {72, 76, 79, 84})
+        Mix(b, Bell(Note(n), 2.0, 2.0, 1.0, 0.5), 0.55, 0.35f);
     Mix(b, Thud(0.3, 110, 55, 0.08), 0.55, 0.5f);
     return b;
 }
 
-Buffer TouchBlinking() { return Chime({84, 86, 88, 91, 93}, 0.05, 0.06, 0.7f); }
+Buffer TouchBlinking() {
+    return Chime({84, 86, 88, 91, 93}, 0.05, 0.06, 0.7f);
+}
 
 Buffer CardFlip() {
     auto flap = [](uint32_t seed) {
         return Noise(
-            0.08, seed, [](double t) { return 2000 + 8000 * t; }, 1.2, [](double t) { return Perc(t, 0.004, 0.02); });
+            0.08, seed, [](double t) { return 2000 + 8000 * t; }, 1.2,
+            [](double t) { return Perc(t, 0.004, 0.02); });
     };
     Buffer b = flap(610);
     Mix(b, flap(611), 0.07, 0.7f);
@@ -94,7 +101,8 @@ Buffer Horn(double seconds, double f) {
 Buffer OldCarHorn() {
     // "A-oo-ga": the filter opens and closes while the pitch sags.
     Buffer src = Tone(
-        1.0, [](double t) { return 250 - 30 * t; }, Saw, [](double t) { return Adsr(t, 0.03, 0.1, 0.9, 0.1, 1.0); });
+        1.0, [](double t) { return 250 - 30 * t; }, Saw,
+        [](double t) { return Adsr(t, 0.03, 0.1, 0.9, 0.1, 1.0); });
     Biquad f;
     Buffer b(src.size());
     for (size_t i = 0; i < b.size(); ++i) {
@@ -113,17 +121,22 @@ Buffer TruckSelect() {
 
 Buffer IndexTruckPress() {
     Buffer b = TruckSelect();
-    Mix(b, EngineFirings(
-               0.6, [](double t) { return 50 + 120 * t; }, [](double t) { return static_cast<float>(0.6 * (1 - t / 0.6)); }, 640),
+    Mix(b,
+        EngineFirings(
+            0.6, [](double t) { return 50 + 120 * t; },
+            [](double t) { return static_cast<float>(0.6 * (1 - t / 0.6)); }, 640),
         0.25, 0.7f);
     return b;
 }
 
 Buffer SprayLogo() {
     Buffer b;
-    for (int i = 0; i < 3; ++i) Mix(b, Click(0.02, 3500, 650 + i), 0.07 * i, 0.5f);
-    Mix(b, Noise(
-               0.7, 655, [](double) { return 6500.0; }, 0.6, [](double t) { return Adsr(t, 0.03, 0.1, 0.8, 0.2, 0.7); }),
+    for (int i = 0; i < 3; ++i)
+        Mix(b, Click(0.02, 3500, 650 + i), 0.07 * i, 0.5f);
+    Mix(b,
+        Noise(
+            0.7, 655, [](double) { return 6500.0; }, 0.6,
+            [](double t) { return Adsr(t, 0.03, 0.1, 0.8, 0.2, 0.7); }),
         0.25);
     return b;
 }
@@ -132,16 +145,20 @@ Buffer TruckOff() {
     Buffer b = EngineFirings(
         1.3, [](double t) { return 60 + 90 * std::min(1.0, t / 0.4); },
         [](double t) { return static_cast<float>(std::min(1.0, t / 0.05) * std::exp(-t / 0.45)); }, 660);
-    Mix(b, Noise(
-               1.3, 661, [](double t) { return 1800 - 1000 * t; }, 1.0, [](double t) { return 0.3f * Perc(t, 0.2, 0.4); }),
+    Mix(b,
+        Noise(
+            1.3, 661, [](double t) { return 1800 - 1000 * t; }, 1.0,
+            [](double t) { return 0.3f * Perc(t, 0.2, 0.4); }),
         0);
     return b;
 }
 
 Buffer PlomvyWater() {
     Buffer b = Chirp(0.12, 420, 1500, Sine, 0.04);
-    Mix(b, Noise(
-               0.2, 670, [](double) { return 3000.0; }, 0.8, [](double t) { return 0.3f * Perc(t, 0.002, 0.04); }),
+    Mix(b,
+        Noise(
+            0.2, 670, [](double) { return 3000.0; }, 0.8,
+            [](double t) { return 0.3f * Perc(t, 0.002, 0.04); }),
         0.03);
     return b;
 }
@@ -160,7 +177,8 @@ Buffer PaintLoop(double centre, double q, double wobbleHz, float grain, uint32_t
         if (grain > 0) {
             Rng rng(seed + 1);
             for (double t = 0; t < s; t += rng.Range(0.015f, 0.05f))
-                Mix(b, Click(0.01, centre * 1.5, seed + 2 + static_cast<uint32_t>(t * 1000)), t, grain * rng.Uniform01());
+                Mix(b, Click(0.01, centre * 1.5, seed + 2 + static_cast<uint32_t>(t * 1000)), t,
+                    grain * rng.Uniform01());
         }
         b.resize(Samples(s));
         return b;
@@ -191,7 +209,8 @@ void AddInterfaceClips(ClipList& clips) {
     clips.push_back({"Audios/plomvy_water", false, 0.7f, PlomvyWater});
     clips.push_back({"Audios/plomvy_new_brand", false, 0.75f, [] {
                          Buffer b = Chime({67, 72, 76, 79}, 0.1, 0.2);
-                         for (int n : {72, 76, 79}) Mix(b, Bell(Note(n), 1.0, 2.0, 0.8, 0.35), 0.4, 0.3f);
+                         for (int n : {72, 76, 79})
+                             Mix(b, Bell(Note(n), 1.0, 2.0, 0.8, 0.35), 0.4, 0.3f);
                          return b;
                      }});
     clips.push_back({"Audios/plomvy_end", false, 0.7f, [] { return Chime({79, 84}, 0.15, 0.3); }});

@@ -1,44 +1,32 @@
-// soundgen: writes every sound clip of the game as 16-bit mono PCM WAV.
-// Usage: soundgen CONTENT_DIR
+// soundgen: writes every sound clip of the game as mono Ogg Vorbis (or WAV with --wav, handy
+// for listening to a clip in any player).
+// Usage: soundgen CONTENT_DIR [--wav]
 #include "Clips.h"
+#include "Ogg.h"
 #include "Wav.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
-namespace snd {
-
-Buffer Looped(double seconds, const std::function<Buffer(double)>& gen) {
-    const double fade = std::min(0.25, seconds * 0.2);
-    Buffer longer = gen(seconds + fade + 0.01);
-    return MakeLoop(longer, Samples(seconds), Samples(fade));
-}
-
-} // namespace snd
-
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s CONTENT_DIR\n", argv[0]);
+    const bool wav = argc == 3 && std::strcmp(argv[2], "--wav") == 0;
+    if (argc != 2 && !wav) {
+        std::fprintf(stderr, "usage: %s CONTENT_DIR [--wav]\n", argv[0]);
         return 2;
     }
     const fs::path content = argv[1];
-    snd::ClipList clips;
-    snd::AddCarClips(clips);
-    snd::AddMechanismClips(clips);
-    snd::AddVoiceClips(clips);
-    snd::AddInterfaceClips(clips);
-    snd::AddMusicClips(clips);
-
     int written = 0;
-    for (const snd::Clip& clip : clips) {
-        snd::Buffer b = clip.Make();
-        if (!clip.Loop) snd::FadeEdges(b);
-        snd::Normalize(b, clip.Peak);
-        const fs::path file = content / (clip.Path + ".wav");
+    for (const snd::Clip& clip : snd::AllClips()) {
+        const snd::Buffer b = snd::RenderClip(clip);
+        const fs::path file = content / (clip.Path + (wav ? ".wav" : ".ogg"));
         fs::create_directories(file.parent_path());
-        if (!toolcommon::WriteWavMono16(file.string(), b, snd::Rate)) {
+        const bool ok = wav ? toolcommon::WriteWavMono16(file.string(), b, snd::Rate)
+                            : toolcommon::WriteOggMono(file.string(), b, snd::Rate, snd::OggQuality,
+                                                       snd::ClipSerial(clip.Path));
+        if (!ok) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", file.c_str());
             return 1;
         }

@@ -21,11 +21,14 @@ Buffer Creak(double seconds, const std::function<double(double)>& rate, double r
     a.BandPass(resonance, 12);
     b.BandPass(resonance * 2.2, 10);
     Buffer out(pulses.size());
-    for (size_t i = 0; i < out.size(); ++i) out[i] = 6 * a.Process(pulses[i]) + 3 * b.Process(pulses[i]);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = 6 * a.Process(pulses[i]) + 3 * b.Process(pulses[i]);
     return out;
 }
 
-Buffer Clink(double f, double tau) { return Bell(f, tau * 5, 2.76, 1.2, tau); }
+Buffer Clink(double f, double tau) {
+    return Bell(f, tau * 5, 2.76, 1.2, tau);
+}
 
 Buffer Chain(uint32_t seed) {
     Rng rng(seed);
@@ -47,7 +50,8 @@ Buffer ChainBreak() {
 
 Buffer RopeCut() {
     Buffer b = Noise(
-        0.18, 311, [](double t) { return 1200 + 9000 * t; }, 1.5, [](double t) { return Adsr(t, 0.08, 0.05, 0.5, 0.05, 0.18); });
+        0.18, 311, [](double t) { return 1200 + 9000 * t; }, 1.5,
+        [](double t) { return Adsr(t, 0.08, 0.05, 0.5, 0.05, 0.18); });
     Mix(b, Click(0.03, 2500, 312), 0.16, 1.0f);
     Mix(b, Thud(0.15, 220, 110, 0.04), 0.16, 0.5f);
     return b;
@@ -66,7 +70,8 @@ Buffer HandleTurn() {
 Buffer PulleyMetal() {
     return Looped(1.6, [](double s) {
         Buffer b(Samples(s), 0.0f);
-        for (double t = 0; t < s; t += 1.0 / 12) Mix(b, Click(0.02, 2600, 330 + static_cast<uint32_t>(t * 12)), t, 0.5f);
+        for (double t = 0; t < s; t += 1.0 / 12)
+            Mix(b, Click(0.02, 2600, 330 + static_cast<uint32_t>(t * 12)), t, 0.5f);
         Buffer squeak = Tone(
             s, [](double t) { return 880 + 60 * std::sin(2 * Pi * 1.25 * t); }, Triangle,
             [](double t) { return 0.18f * static_cast<float>(std::pow(std::sin(Pi * 1.25 * t), 2)); });
@@ -82,7 +87,8 @@ Buffer PulleyMetal() {
 
 Buffer RotateDown() {
     Buffer b = Creak(
-        0.55, [](double t) { return 90 - 80 * t; }, 520, 340, [](double t) { return 1 - static_cast<float>(t); });
+        0.55, [](double t) { return 90 - 80 * t; }, 520, 340,
+        [](double t) { return 1 - static_cast<float>(t); });
     Mix(b, WoodThump(), 0.5);
     return b;
 }
@@ -91,9 +97,10 @@ Buffer BigCircle() {
     Buffer b = Noise(
         1.3, 350, [](double t) { return 500 + 2500 * std::sin(Pi * t / 1.3); }, 1.4,
         [](double t) { return Adsr(t, 0.2, 0.2, 0.8, 0.4, 1.3); });
-    Mix(b, Tone(
-               1.3, [](double t) { return 300 + 500 * std::sin(Pi * t / 1.3); }, Triangle,
-               [](double t) { return 0.3f * Adsr(t, 0.2, 0.2, 0.8, 0.4, 1.3); }),
+    Mix(b,
+        Tone(
+            1.3, [](double t) { return 300 + 500 * std::sin(Pi * t / 1.3); }, Triangle,
+            [](double t) { return 0.3f * Adsr(t, 0.2, 0.2, 0.8, 0.4, 1.3); }),
         0);
     return b;
 }
@@ -104,8 +111,9 @@ Buffer TrackLoop() {
             s, [](double) { return 100.0; }, [](double p) { return 0.6f * Saw(p) + 0.4f * Sine(2 * p); },
             [](double t) { return 0.5f * static_cast<float>(0.8 + 0.2 * std::sin(2 * Pi * 6 * t)); });
         LowPassAll(b, 700);
-        Mix(b, Noise(
-                   s, 360, [](double) { return 300.0; }, 0.8, [](double) { return 0.25f; }),
+        Mix(b,
+            Noise(
+                s, 360, [](double) { return 300.0; }, 0.8, [](double) { return 0.25f; }),
             0);
         b.resize(Samples(s));
         return b;
@@ -114,13 +122,15 @@ Buffer TrackLoop() {
 
 Buffer WaterRush(double s, uint32_t seed, float bubbles) {
     Buffer b = Noise(
-        s, seed, [](double t) { return 500 + 150 * std::sin(2 * Pi * 0.7 * t); }, 0.7, [](double) { return 0.3f; });
+        s, seed, [](double t) { return 500 + 150 * std::sin(2 * Pi * 0.7 * t); }, 0.7,
+        [](double) { return 0.3f; });
     LowPassAll(b, 1200);
     Rng rng(seed + 1);
     const int count = static_cast<int>(s * 18 * bubbles);
     for (int i = 0; i < count; ++i) {
         const double f = rng.Range(350, 1000);
-        Mix(b, Chirp(0.06, f, f * 1.8, Sine, 0.02), rng.Range(0, static_cast<float>(s) - 0.07f), rng.Range(0.1f, 0.35f));
+        Mix(b, Chirp(0.06, f, f * 1.8, Sine, 0.02), rng.Range(0, static_cast<float>(s) - 0.07f),
+            rng.Range(0.1f, 0.35f));
     }
     b.resize(Samples(s));
     return b;
@@ -128,7 +138,8 @@ Buffer WaterRush(double s, uint32_t seed, float bubbles) {
 
 Buffer SluicesClose() {
     Buffer b = Noise(
-        0.9, 370, [](double) { return 250.0; }, 1.5, [](double t) { return 0.6f * Adsr(t, 0.1, 0.1, 0.8, 0.1, 0.9); });
+        0.9, 370, [](double) { return 250.0; }, 1.5,
+        [](double t) { return 0.6f * Adsr(t, 0.1, 0.1, 0.8, 0.1, 0.9); });
     Mix(b, Bell(180, 1.2, 2.41, 2.5, 0.35), 0.85);
     Mix(b, Thud(0.4, 90, 40, 0.12), 0.85);
     Mix(b, WaterRush(0.8, 371, 0.6f), 0.9, 0.5f);
@@ -141,9 +152,10 @@ Buffer WaterGrow() {
 
 Buffer DoorOpen() {
     Buffer b = Click(0.03, 1800, 390);
-    Mix(b, Creak(
-               0.9, [](double t) { return 25 + 60 * t; }, 700, 391,
-               [](double t) { return Adsr(t, 0.1, 0.2, 0.8, 0.2, 0.9); }),
+    Mix(b,
+        Creak(
+            0.9, [](double t) { return 25 + 60 * t; }, 700, 391,
+            [](double t) { return Adsr(t, 0.1, 0.2, 0.8, 0.2, 0.9); }),
         0.05);
     return b;
 }
@@ -154,16 +166,18 @@ Buffer IronWheel(uint32_t seed) {
     Buffer b = Creak(
         1.0, [](double t) { return 35 + 15 * std::sin(2 * Pi * t); }, res, seed,
         [](double t) { return Adsr(t, 0.05, 0.2, 0.7, 0.3, 1.0); });
-    Mix(b, Tone(
-               1.0, [=](double t) { return res * 2.5 * (1 + 0.04 * std::sin(2 * Pi * 3 * t)); }, Triangle,
-               [](double t) { return 0.15f * Adsr(t, 0.2, 0.2, 0.7, 0.3, 1.0); }),
+    Mix(b,
+        Tone(
+            1.0, [=](double t) { return res * 2.5 * (1 + 0.04 * std::sin(2 * Pi * 3 * t)); }, Triangle,
+            [](double t) { return 0.15f * Adsr(t, 0.2, 0.2, 0.7, 0.3, 1.0); }),
         0);
     return b;
 }
 
 Buffer Splash() {
     Buffer b = Noise(
-        0.8, 400, [](double t) { return 2500 - 1500 * t; }, 0.6, [](double t) { return Perc(t, 0.005, 0.18); });
+        0.8, 400, [](double t) { return 2500 - 1500 * t; }, 0.6,
+        [](double t) { return Perc(t, 0.005, 0.18); });
     Rng rng(401);
     for (int i = 0; i < 8; ++i) {
         const double f = rng.Range(600, 1400);
@@ -193,7 +207,8 @@ Buffer ConveyorShort() {
         1.0, [](double t) { return 160 + 60 * std::sin(Pi * t); }, Saw,
         [](double t) { return 0.25f * Adsr(t, 0.1, 0.1, 0.9, 0.25, 1.0); });
     LowPassAll(b, 900);
-    for (int i = 0; i < 9; ++i) Mix(b, Click(0.03, 1200, 430 + i), 0.05 + 0.1 * i, 0.5f);
+    for (int i = 0; i < 9; ++i)
+        Mix(b, Click(0.03, 1200, 430 + i), 0.05 + 0.1 * i, 0.5f);
     return b;
 }
 
@@ -201,8 +216,9 @@ Buffer ConveyorShort() {
 
 Buffer WoodThump() {
     Buffer b = Thud(0.3, 160, 70, 0.07);
-    Mix(b, Noise(
-               0.2, 345, [](double) { return 420.0; }, 10, [](double t) { return Perc(t, 0.0005, 0.04); }),
+    Mix(b,
+        Noise(
+            0.2, 345, [](double) { return 420.0; }, 10, [](double t) { return Perc(t, 0.0005, 0.04); }),
         0, 0.7f);
     return b;
 }
@@ -214,7 +230,8 @@ void AddMechanismClips(ClipList& clips) {
                              [](double t) { return Adsr(t, 0.05, 0.2, 0.8, 0.2, 0.8); });
                      }});
     for (int i = 0; i < 4; ++i)
-        clips.push_back({"Audios/chain_" + std::to_string(i + 1), false, 0.7f, [i] { return Chain(200 + 13 * i); }});
+        clips.push_back(
+            {"Audios/chain_" + std::to_string(i + 1), false, 0.7f, [i] { return Chain(200 + 13 * i); }});
     clips.push_back({"Audios/chain_break", false, 0.8f, ChainBreak});
     clips.push_back({"Audios/rope_cut", false, 0.8f, RopeCut});
     clips.push_back({"Audios/handle_turn", false, 0.75f, HandleTurn});

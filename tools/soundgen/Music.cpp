@@ -14,8 +14,8 @@ enum class Lead { Marimba, Square, Pluck, Bell };
 struct Song {
     std::string Path;
     double Bpm;
-    int Key;                    ///< MIDI note of the tonic, octave 4
-    std::array<int, 4> Chords;  ///< scale degrees 0..6, one chord a bar
+    int Key;                   ///< MIDI note of the tonic, octave 4
+    std::array<int, 4> Chords; ///< scale degrees 0..6, one chord a bar
     Lead Instrument;
     uint32_t Seed;
     bool Swing = false;
@@ -41,7 +41,8 @@ struct MelodyNote {
 };
 
 const std::vector<std::vector<int>> Rhythms = {
-    {2, 2, 2, 2}, {1, 1, 2, 2, 2}, {2, 1, 1, 2, 2}, {3, 1, 2, 2}, {2, 2, 1, 1, 2}, {1, 1, 1, 1, 2, 2}, {3, 3, 2},
+    {2, 2, 2, 2},    {1, 1, 2, 2, 2},    {2, 1, 1, 2, 2}, {3, 1, 2, 2},
+    {2, 2, 1, 1, 2}, {1, 1, 1, 1, 2, 2}, {3, 3, 2},
 };
 
 std::vector<MelodyNote> Compose(const Song& song) {
@@ -85,20 +86,25 @@ Buffer LeadNote(Lead kind, double f, double seconds, uint32_t seed) {
     case Lead::Marimba: {
         Buffer b = Tone(
             seconds + 0.3, [=](double) { return f; }, Sine, [](double t) { return Perc(t, 0.002, 0.28); });
-        Mix(b, Tone(
-                   0.2, [=](double) { return f * 4; }, Sine, [](double t) { return Perc(t, 0.001, 0.03); }),
+        Mix(b,
+            Tone(
+                0.2, [=](double) { return f * 4; }, Sine, [](double t) { return Perc(t, 0.001, 0.03); }),
             0, 0.3f);
         return b;
     }
     case Lead::Square: {
         Buffer b = Tone(
-            seconds, [=](double t) { return f * (1 + 0.006 * std::sin(2 * Pi * 5.5 * t) * std::min(1.0, t * 4)); },
-            [](double p) { return 0.6f * Square(p, 0.3); }, [=](double t) { return Adsr(t, 0.01, 0.08, 0.6, 0.06, seconds); });
+            seconds,
+            [=](double t) { return f * (1 + 0.006 * std::sin(2 * Pi * 5.5 * t) * std::min(1.0, t * 4)); },
+            [](double p) { return 0.6f * Square(p, 0.3); },
+            [=](double t) { return Adsr(t, 0.01, 0.08, 0.6, 0.06, seconds); });
         LowPassAll(b, 2600);
         return b;
     }
-    case Lead::Pluck: return Pluck(f, seconds + 0.4, seed, 0.75f);
-    case Lead::Bell: return Bell(f, seconds + 0.6, 3.0, 1.5, 0.35);
+    case Lead::Pluck:
+        return Pluck(f, seconds + 0.4, seed, 0.75f);
+    case Lead::Bell:
+        return Bell(f, seconds + 0.6, 3.0, 1.5, 0.35);
     }
     return {};
 }
@@ -112,8 +118,9 @@ Buffer Kick() {
 Buffer Snare(uint32_t seed) {
     Buffer b = Noise(
         0.2, seed, [](double) { return 1900.0; }, 0.7, [](double t) { return Perc(t, 0.001, 0.06); });
-    Mix(b, Tone(
-               0.1, [](double) { return 190.0; }, Triangle, [](double t) { return Perc(t, 0.001, 0.04); }),
+    Mix(b,
+        Tone(
+            0.1, [](double) { return 190.0; }, Triangle, [](double t) { return Perc(t, 0.001, 0.04); }),
         0, 0.5f);
     return b;
 }
@@ -150,14 +157,16 @@ Buffer Render(const Song& song) {
         const int bass[4] = {root, root + 12, fifth, root + 12};
         for (int beat = 0; beat < 4; ++beat) {
             Buffer b = Tone(
-                eighth * 1.6, [=](double) { return Note(bass[beat]); }, [](double p) { return Triangle(p) * 0.8f + Sine(p) * 0.2f; },
+                eighth * 1.6, [=](double) { return Note(bass[beat]); },
+                [](double p) { return Triangle(p) * 0.8f + Sine(p) * 0.2f; },
                 [=](double t) { return Adsr(t, 0.005, 0.1, 0.6, 0.05, eighth * 1.6); });
             MixWrap(out, b, at(base + beat * 2), 0.42f);
         }
         // Chords: ukulele-like strums on the off-beats.
         for (int beat = 0; beat < 4; ++beat) {
             for (size_t i = 0; i < chord.size(); ++i)
-                MixWrap(out, Pluck(Note(chord[i]), eighth * 1.5, ++seed, 0.4f), at(base + beat * 2 + 1) + 0.012 * i, 0.13f);
+                MixWrap(out, Pluck(Note(chord[i]), eighth * 1.5, ++seed, 0.4f),
+                        at(base + beat * 2 + 1) + 0.012 * i, 0.13f);
         }
         // Drums.
         for (int e = 0; e < 8; ++e) {
@@ -170,8 +179,10 @@ Buffer Render(const Song& song) {
     // start is the state the end leaves: no step at the seam.
     Biquad hp;
     hp.HighPass(35, 0.707);
-    for (float v : out) hp.Process(v);
-    for (float& v : out) v = hp.Process(v);
+    for (float v : out)
+        hp.Process(v);
+    for (float& v : out)
+        v = hp.Process(v);
     SoftClip(out, 1.2f);
     return out;
 }
@@ -188,7 +199,8 @@ void AddMusicClips(ClipList& clips) {
         {"Audios/90_loop4_kids-having-a-good-time_0014", 90, 63, {0, 5, 1, 4}, Lead::Pluck, 1006, true},
         {"Audios/index_loop5_kids-having-a-good-time", 126, 60, {0, 3, 0, 4}, Lead::Bell, 1007},
     };
-    for (const Song& song : songs) clips.push_back({song.Path, true, 0.7f, [song] { return Render(song); }});
+    for (const Song& song : songs)
+        clips.push_back({song.Path, true, 0.7f, [song] { return Render(song); }});
 }
 
 } // namespace snd

@@ -5,7 +5,9 @@
 
 namespace snd {
 
-int Samples(double seconds) { return static_cast<int>(std::lround(seconds * Rate)); }
+int Samples(double seconds) {
+    return static_cast<int>(std::lround(seconds * Rate));
+}
 
 uint32_t Rng::NextU32() {
     m_State ^= m_State << 13;
@@ -13,23 +15,36 @@ uint32_t Rng::NextU32() {
     m_State ^= m_State << 5;
     return m_State;
 }
-float Rng::Uniform01() { return static_cast<float>(NextU32() >> 8) / 16777216.0f; }
-float Rng::Bipolar() { return Uniform01() * 2.0f - 1.0f; }
+float Rng::Uniform01() {
+    return static_cast<float>(NextU32() >> 8) / 16777216.0f;
+}
+float Rng::Bipolar() {
+    return Uniform01() * 2.0f - 1.0f;
+}
 
-float Sine(double phase) { return static_cast<float>(std::sin(2 * Pi * phase)); }
+float Sine(double phase) {
+    return static_cast<float>(std::sin(2 * Pi * phase));
+}
 float Triangle(double phase) {
     const double p = phase - std::floor(phase);
     return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
 }
-float Saw(double phase) { return static_cast<float>(2 * (phase - std::floor(phase)) - 1); }
-float Square(double phase, double duty) { return (phase - std::floor(phase)) < duty ? 1.0f : -1.0f; }
+float Saw(double phase) {
+    return static_cast<float>(2 * (phase - std::floor(phase)) - 1);
+}
+float Square(double phase, double duty) {
+    return (phase - std::floor(phase)) < duty ? 1.0f : -1.0f;
+}
 
 float Adsr(double t, double a, double d, double s, double r, double len) {
     if (t < 0 || t >= len) return 0;
     double v;
-    if (t < a) v = t / a;
-    else if (t < a + d) v = 1 - (1 - s) * (t - a) / d;
-    else v = s;
+    if (t < a)
+        v = t / a;
+    else if (t < a + d)
+        v = 1 - (1 - s) * (t - a) / d;
+    else
+        v = s;
     const double relStart = len - r;
     if (t > relStart) v *= std::max(0.0, (len - t) / r);
     return static_cast<float>(v);
@@ -48,7 +63,9 @@ float OnePole::Low(float x) {
     m_Z += m_A * (x - m_Z);
     return m_Z;
 }
-float OnePole::High(float x) { return x - Low(x); }
+float OnePole::High(float x) {
+    return x - Low(x);
+}
 
 void Biquad::Set(double b0, double b1, double b2, double a0, double a1, double a2) {
     m_B0 = static_cast<float>(b0 / a0);
@@ -81,8 +98,8 @@ float Biquad::Process(float x) {
     return y;
 }
 
-Buffer Tone(double seconds, const std::function<double(double)>& freq, const std::function<float(double)>& wave,
-            const std::function<float(double)>& amp) {
+Buffer Tone(double seconds, const std::function<double(double)>& freq,
+            const std::function<float(double)>& wave, const std::function<float(double)>& amp) {
     Buffer b(Samples(seconds));
     double phase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -114,7 +131,8 @@ Buffer Pluck(double freq, double seconds, uint32_t seed, float brightness) {
     Rng rng(seed);
     const int period = std::max(2, static_cast<int>(std::lround(Rate / freq)));
     std::vector<float> line(period);
-    for (float& v : line) v = rng.Bipolar();
+    for (float& v : line)
+        v = rng.Bipolar();
     Buffer b(Samples(seconds));
     const float keep = 0.5f + 0.49f * brightness;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -149,14 +167,22 @@ struct Formants {
 // Child-like formant frequencies: higher than an adult's, which keeps the voice small and friendly.
 Formants VowelFormants(char v) {
     switch (v) {
-    case 'a': return {950, 1550, 3000, 0.55f, 0.25f};
-    case 'e': return {600, 2300, 3300, 0.45f, 0.25f};
-    case 'i': return {380, 2800, 3700, 0.35f, 0.25f};
-    case 'o': return {600, 1000, 2900, 0.55f, 0.15f};
-    case 'u': return {420, 900, 2800, 0.35f, 0.10f};
-    case 'm': return {280, 1300, 2600, 0.10f, 0.05f};
-    case 'n': return {300, 1700, 2700, 0.12f, 0.06f};
-    default: return {700, 1400, 2900, 0.5f, 0.2f};
+    case 'a':
+        return {950, 1550, 3000, 0.55f, 0.25f};
+    case 'e':
+        return {600, 2300, 3300, 0.45f, 0.25f};
+    case 'i':
+        return {380, 2800, 3700, 0.35f, 0.25f};
+    case 'o':
+        return {600, 1000, 2900, 0.55f, 0.15f};
+    case 'u':
+        return {420, 900, 2800, 0.35f, 0.10f};
+    case 'm':
+        return {280, 1300, 2600, 0.10f, 0.05f};
+    case 'n':
+        return {300, 1700, 2700, 0.12f, 0.06f};
+    default:
+        return {700, 1400, 2900, 0.5f, 0.2f};
     }
 }
 
@@ -170,7 +196,8 @@ float GlottalSource(double phase, double f0) {
     // Additive saw with a soft roll-off, band-limited below 9 kHz.
     const int harmonics = std::max(1, static_cast<int>(9000 / std::max(f0, 50.0)));
     double s = 0;
-    for (int k = 1; k <= harmonics; ++k) s += std::sin(2 * Pi * k * phase) / std::pow(k, 1.1);
+    for (int k = 1; k <= harmonics; ++k)
+        s += std::sin(2 * Pi * k * phase) / std::pow(k, 1.1);
     return static_cast<float>(s * 0.5);
 }
 
@@ -219,7 +246,8 @@ Buffer Voice(const std::vector<Syllable>& syllables, double vibratoHz, double vi
 void Mix(Buffer& dst, const Buffer& src, double atSeconds, float gain) {
     const size_t at = static_cast<size_t>(std::max(0, Samples(atSeconds)));
     if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
-    for (size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i] * gain;
+    for (size_t i = 0; i < src.size(); ++i)
+        dst[at + i] += src[i] * gain;
 }
 
 void MixWrap(Buffer& dst, const Buffer& src, double atSeconds, float gain) {
@@ -227,24 +255,29 @@ void MixWrap(Buffer& dst, const Buffer& src, double atSeconds, float gain) {
     const long n = static_cast<long>(dst.size());
     long at = Samples(atSeconds) % n;
     if (at < 0) at += n;
-    for (size_t i = 0; i < src.size(); ++i) dst[(at + static_cast<long>(i)) % n] += src[i] * gain;
+    for (size_t i = 0; i < src.size(); ++i)
+        dst[(at + static_cast<long>(i)) % n] += src[i] * gain;
 }
 
 void Normalize(Buffer& b, float peak) {
     float m = 0;
-    for (float v : b) m = std::max(m, std::fabs(v));
+    for (float v : b)
+        m = std::max(m, std::fabs(v));
     if (m > 1e-9f) Gain(b, peak / m);
 }
 
 void Gain(Buffer& b, float g) {
-    for (float& v : b) v *= g;
+    for (float& v : b)
+        v *= g;
 }
 
 void FadeEdges(Buffer& b, double inSeconds, double outSeconds) {
     const size_t in = std::min(b.size(), static_cast<size_t>(Samples(inSeconds)));
     const size_t out = std::min(b.size(), static_cast<size_t>(Samples(outSeconds)));
-    for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(i) / in;
-    for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / out;
+    for (size_t i = 0; i < in; ++i)
+        b[i] *= static_cast<float>(i) / in;
+    for (size_t i = 0; i < out; ++i)
+        b[b.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
 Buffer MakeLoop(const Buffer& longer, int loopSamples, int fadeSamples) {
@@ -252,7 +285,8 @@ Buffer MakeLoop(const Buffer& longer, int loopSamples, int fadeSamples) {
     for (int i = 0; i < fadeSamples && loopSamples + i < static_cast<int>(longer.size()); ++i) {
         // Equal-power cross-fade: the start of the loop takes over from what follows its end.
         const double w = static_cast<double>(i) / fadeSamples;
-        const float a = static_cast<float>(std::sin(0.5 * Pi * w)), c = static_cast<float>(std::cos(0.5 * Pi * w));
+        const float a = static_cast<float>(std::sin(0.5 * Pi * w)),
+                    c = static_cast<float>(std::cos(0.5 * Pi * w));
         loop[i] = longer[i] * a + longer[loopSamples + i] * c;
     }
     return loop;
@@ -260,19 +294,22 @@ Buffer MakeLoop(const Buffer& longer, int loopSamples, int fadeSamples) {
 
 void SoftClip(Buffer& b, float drive) {
     const float norm = std::tanh(drive);
-    for (float& v : b) v = std::tanh(v * drive) / norm;
+    for (float& v : b)
+        v = std::tanh(v * drive) / norm;
 }
 
 void LowPassAll(Buffer& b, double hz) {
     Biquad f;
     f.LowPass(hz, 0.707);
-    for (float& v : b) v = f.Process(v);
+    for (float& v : b)
+        v = f.Process(v);
 }
 
 void HighPassAll(Buffer& b, double hz) {
     Biquad f;
     f.HighPass(hz, 0.707);
-    for (float& v : b) v = f.Process(v);
+    for (float& v : b)
+        v = f.Process(v);
 }
 
 } // namespace snd

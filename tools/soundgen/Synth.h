@@ -63,8 +63,8 @@ private:
 };
 
 /// A tone of the given length: freq(t) in Hz, wave(phase) in [-1, 1], amp(t) as gain.
-Buffer Tone(double seconds, const std::function<double(double)>& freq, const std::function<float(double)>& wave,
-            const std::function<float(double)>& amp);
+Buffer Tone(double seconds, const std::function<double(double)>& freq,
+            const std::function<float(double)>& wave, const std::function<float(double)>& amp);
 /// Noise shaped by amp(t), band-passed around centre(t) Hz with quality q (q <= 0: white).
 Buffer Noise(double seconds, uint32_t seed, const std::function<double(double)>& centre, double q,
              const std::function<float(double)>& amp);
@@ -79,9 +79,9 @@ struct Syllable {
     double Seconds = 0.2;
     double PitchStart = 320, PitchEnd = 320; ///< Hz
     float Gain = 1;
-    float Breath = 0.05f;  ///< share of noise in the source
-    double Onset = 0;      ///< seconds of consonant noise (an 'h' or 'sh') before the vowel
-    double Gap = 0.03;     ///< silence after it
+    float Breath = 0.05f; ///< share of noise in the source
+    double Onset = 0;     ///< seconds of consonant noise (an 'h' or 'sh') before the vowel
+    double Gap = 0.03;    ///< silence after it
 };
 /// Sings the syllables one after another: a glottal source through three formant filters.
 Buffer Voice(const std::vector<Syllable>& syllables, double vibratoHz = 5.5, double vibratoDepth = 0.02);
