@@ -13,19 +13,25 @@ namespace art {
 constexpr int BodyWidth = 512;
 constexpr int BodyHeight = 256;
 constexpr int BodyCount = 4;
-constexpr double WheelRadius = 56; ///< px; a wheel region is 2 * (radius + 6) square
+constexpr double WheelRadius = 52; ///< px; a wheel picture is 2 * (radius + 6) square
 
 struct BodyMounts {
     std::string Name;
     Pt BackWheel, FrontWheel, TopLight, Rocket, Smoke, Prop, Seat;
-    std::vector<Pt> Outline; ///< a simplified outline for the body's collider
+    std::vector<Pt> Outline; ///< a simplified convex-ish outline for the body's collider
+    bool HasTopLight = true;
 };
 const BodyMounts& BodyInfo(int id);
 Image DrawCarBody(int id);
 Image DrawWheel(int kind, double radius = WheelRadius);
 constexpr int WheelKinds = 8;
+constexpr int StickerCount = 12;
 /// A driver frame: mood is one of the animator's state names, frame counts from 0.
 Image DrawDriver(const std::string& mood, int frame);
+/// The colour bar's colours, in item order (also written to Jsons/PaintColors).
+const std::vector<Color>& PaintColors();
+/// A wrapped sweet centred on (cx, cy), about 90 x 52 px at scale 1.
+void Candy(cairo_t* cr, double cx, double cy, double s, const Color& c);
 /// A car with its wheels and driver, scaled to fit w x h (garage tiles, buttons, cards).
 void DrawCarThumbnail(cairo_t* cr, int bodyId, double cx, double cy, double width);
 

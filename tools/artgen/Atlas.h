@@ -19,8 +19,17 @@ public:
     /// name is the resource path without ending, e.g. "Textures/Wheels".
     explicit Atlas(std::string name) : m_Name(std::move(name)) {}
     void Add(const std::string& region, Image image, Pivot pivot = Centre);
-    /// Packs the regions, writes NAME.png and NAME.atlas.json under the content folder.
-    bool Save(const std::string& contentDir) const;
+    /// A note for the picture index (what the pictures are for).
+    void SetNote(std::string note) { m_Note = std::move(note); }
+    const std::string& Note() const { return m_Note; }
+    struct Region {
+        std::string Name;
+        int X, Y, W, H;
+        Pivot P;
+    };
+    /// Packs the regions, writes NAME.png and NAME.atlas.json under the content folder and
+    /// returns the regions as placed (empty when nothing could be written).
+    std::vector<Region> Save(const std::string& contentDir, int* sheetW, int* sheetH) const;
     const std::string& Name() const { return m_Name; }
 
 private:
@@ -29,7 +38,7 @@ private:
         Image Picture;
         Pivot P;
     };
-    std::string m_Name;
+    std::string m_Name, m_Note;
     std::vector<Entry> m_Entries;
 };
 
@@ -38,16 +47,26 @@ class Output {
 public:
     explicit Output(std::string contentDir) : m_Dir(std::move(contentDir)) {}
     /// Writes a whole picture: resource path without ending ("Textures/Cars/Body0").
-    void Picture(const std::string& name, const Image& image);
+    void Picture(const std::string& name, const Image& image, const std::string& note = "");
     void Save(const Atlas& atlas);
     /// Writes a JSON document given as text to a resource path without ending.
     void Json(const std::string& name, const std::string& text);
     const std::string& Dir() const { return m_Dir; }
+    /// One line of the picture index: a whole picture or an atlas with its regions.
+    struct Entry {
+        std::string Name, Note;
+        int W = 0, H = 0;
+        std::vector<Atlas::Region> Regions;
+    };
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+    /// Writes content/Textures/README.md: the conventions and every picture and region.
+    void WriteIndex(const std::string& intro);
     int Failures() const { return m_Failures; }
     int Written() const { return m_Written; }
 
 private:
     std::string m_Dir;
+    std::vector<Entry> m_Entries;
     int m_Failures = 0, m_Written = 0;
 };
 

@@ -1,5 +1,6 @@
-// Car bodies: four side views facing right, drawn with their own bright colour. The picture's
-// alpha is the paint mask: the body is opaque, glass is see-through, wheel arches are empty.
+// Car bodies: four side views facing right, each in its own bright colour. The picture's alpha
+// is the paint mask: the body is opaque, windows and wheel arches are empty, so the driver sitting
+// behind the body shows through the windows and only the body itself takes paint.
 #include "Art.h"
 
 #include <nlohmann/json.hpp>
@@ -9,46 +10,59 @@
 namespace art {
 namespace {
 
-constexpr double ArchRadius = 66;
+constexpr double ArchRadius = 62;
 
+// Mount points are pixels of the body picture (y down). Seat is where the driver's pivot goes.
 const std::vector<BodyMounts>& Bodies() {
     static const std::vector<BodyMounts> bodies = {
         {"Bubble",
-         {132, 194},
-         {392, 194},
-         {140, 92},
-         {92, 150},
-         {30, 200},
-         {430, 116},
-         {262, 120},
-         {{30, 214}, {30, 160}, {70, 108}, {170, 90}, {300, 106}, {410, 110}, {480, 142}, {498, 212}}},
+         {128, 200},
+         {388, 200},
+         {236, 34},
+         {40, 150},
+         {30, 196},
+         {430, 106},
+         {232, 118},
+         {{22, 214},
+          {20, 150},
+          {90, 110},
+          {150, 46},
+          {300, 44},
+          {360, 106},
+          {470, 122},
+          {500, 176},
+          {494, 214}},
+         true},
         {"Jeep",
-         {128, 194},
-         {392, 194},
-         {252, 34},
-         {80, 150},
+         {128, 200},
+         {388, 200},
+         {300, 30},
+         {36, 150},
          {26, 204},
-         {420, 122},
-         {255, 118},
-         {{26, 214}, {26, 112}, {318, 112}, {330, 124}, {486, 124}, {492, 214}}},
+         {450, 122},
+         {250, 104},
+         {{22, 214}, {22, 118}, {150, 54}, {200, 54}, {350, 56}, {360, 120}, {494, 132}, {496, 214}},
+         true},
         {"Racer",
-         {126, 196},
-         {396, 196},
-         {64, 74},
-         {100, 160},
-         {22, 196},
-         {440, 150},
-         {258, 124},
-         {{22, 212}, {26, 160}, {150, 134}, {250, 112}, {340, 132}, {490, 170}, {506, 200}, {490, 216}}},
+         {128, 202},
+         {388, 202},
+         {256, 100},
+         {60, 160},
+         {20, 200},
+         {420, 150},
+         {250, 120},
+         {{16, 214}, {16, 72}, {110, 72}, {200, 120}, {320, 116}, {470, 150}, {506, 192}, {496, 218}},
+         false},
         {"Bus",
-         {130, 194},
-         {390, 194},
-         {220, 28},
-         {60, 165},
+         {128, 200},
+         {388, 200},
+         {200, 22},
+         {24, 140},
          {26, 206},
-         {360, 28},
-         {402, 150},
-         {{26, 216}, {26, 50}, {60, 30}, {380, 30}, {440, 52}, {490, 120}, {496, 216}}},
+         {330, 22},
+         {396, 112},
+         {{22, 216}, {22, 46}, {52, 26}, {380, 26}, {440, 48}, {494, 120}, {498, 216}},
+         true},
     };
     return bodies;
 }
@@ -56,47 +70,52 @@ const std::vector<BodyMounts>& Bodies() {
 const Color BodyColors[BodyCount] = {pal::Red, pal::Green, pal::Blue, pal::Yellow};
 
 void BubbleShape(cairo_t* cr) {
-    SmoothClosed(cr, {{36, 212},
-                      {28, 170},
-                      {44, 128},
-                      {96, 98},
-                      {170, 90},
-                      {222, 104},
-                      {300, 108},
-                      {340, 104},
-                      {410, 112},
-                      {466, 134},
-                      {496, 172},
-                      {494, 210},
-                      {460, 222},
-                      {300, 224},
-                      {160, 224},
-                      {60, 222}});
+    SmoothClosed(cr,
+                 {{28, 212},
+                  {18, 170},
+                  {34, 132},
+                  {88, 112},
+                  {124, 66},
+                  {190, 40},
+                  {276, 40},
+                  {334, 64},
+                  {362, 108},
+                  {440, 116},
+                  {486, 140},
+                  {502, 178},
+                  {494, 212},
+                  {400, 220},
+                  {256, 222},
+                  {120, 220}},
+                 0.9);
 }
 void JeepShape(cairo_t* cr) {
-    RoundedPolygon(cr, {{26, 216}, {26, 112}, {318, 112}, {330, 124}, {486, 124}, {492, 216}}, 16);
+    RoundedPolygon(cr, {{22, 216}, {22, 118}, {330, 118}, {356, 132}, {490, 134}, {496, 216}}, 16);
+    // Windscreen frame and roll bar, part of the body so they take paint too.
+    RoundedPolygon(cr, {{330, 124}, {318, 52}, {336, 50}, {354, 124}}, 6);
+    RoundedPolygon(cr, {{138, 124}, {150, 52}, {210, 52}, {204, 66}, {166, 66}, {160, 124}}, 6);
 }
 void RacerShape(cairo_t* cr) {
-    SmoothClosed(cr, {{22, 206},
-                      {26, 160},
-                      {60, 140},
-                      {150, 134},
-                      {210, 122},
-                      {250, 114},
-                      {300, 118},
-                      {340, 132},
-                      {420, 148},
-                      {490, 170},
-                      {508, 196},
-                      {490, 216},
-                      {300, 220},
-                      {100, 220},
-                      {40, 218}});
-    RoundRect(cr, 18, 76, 96, 18, 8);
-    RoundRect(cr, 58, 88, 14, 56, 4);
+    SmoothClosed(cr,
+                 {{18, 212},
+                  {18, 150},
+                  {70, 122},
+                  {150, 116},
+                  {200, 124},
+                  {300, 118},
+                  {380, 126},
+                  {470, 150},
+                  {508, 192},
+                  {494, 218},
+                  {256, 224},
+                  {40, 222}},
+                 0.9);
+    RoundRect(cr, 14, 70, 104, 22, 10);                                    // rear wing
+    RoundRect(cr, 52, 84, 18, 52, 5);                                      // its strut
+    SmoothClosed(cr, {{296, 124}, {314, 90}, {332, 88}, {344, 124}}, 0.8); // windscreen fairing
 }
 void BusShape(cairo_t* cr) {
-    RoundedPolygon(cr, {{26, 218}, {26, 50}, {60, 30}, {380, 30}, {440, 52}, {490, 120}, {496, 218}}, 30);
+    RoundedPolygon(cr, {{22, 218}, {22, 46}, {52, 26}, {380, 26}, {440, 48}, {494, 120}, {498, 218}}, 28);
 }
 
 PathFn ShapeOf(int id) {
@@ -112,25 +131,18 @@ PathFn ShapeOf(int id) {
     }
 }
 
-/// Replaces a region of the body with see-through glass (alpha about 0.55) and a shine streak.
-void Glass(cairo_t* cr, const PathFn& shape) {
+/// Cuts a window out of the body (fully transparent: no paint lands there) with a frame around it.
+void Window(cairo_t* cr, const PathFn& shape, const Color& frame) {
+    StrokePath(cr, shape, frame, 14);
+    StrokePath(cr, shape, pal::Ink, LineWorld + 8);
+    StrokePath(cr, shape, frame, 8);
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    SetColor(cr, pal::Glass.WithAlpha(0.55));
-    cairo_fill_preserve(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_clip(cr);
-    double x0, y0, x1, y1;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-    cairo_set_line_width(cr, 8);
-    cairo_move_to(cr, x0 + (x1 - x0) * 0.25, y1 + 4);
-    cairo_line_to(cr, x0 + (x1 - x0) * 0.6, y0 - 4);
-    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
     cairo_restore(cr);
-    StrokePath(cr, shape, pal::Ink, LineThin + 1);
+    StrokePath(cr, shape, pal::Ink, 3);
 }
 
 void Lamp(cairo_t* cr, double x, double y, double rx, double ry, const Color& c) {
@@ -146,73 +158,64 @@ void Bumper(cairo_t* cr, double x, double y, double w, double h) {
         cr, [=](cairo_t* k) { RoundRect(k, x, y, w, h, h / 2); }, pal::Grey, LineThin + 1, 0.3, false);
 }
 
-void BubbleDetails(cairo_t* cr) {
+void Line(cairo_t* cr, std::vector<Pt> pts, double width = 3) {
     StrokePath(
-        cr, [](cairo_t* k) { RoundRect(k, 196, 118, 124, 92, 18); }, pal::Ink.WithAlpha(0.55), 3);
+        cr,
+        [pts](cairo_t* k) {
+            cairo_move_to(k, pts[0].X, pts[0].Y);
+            for (size_t i = 1; i < pts.size(); ++i)
+                cairo_line_to(k, pts[i].X, pts[i].Y);
+        },
+        pal::Ink.WithAlpha(0.45), width);
+}
+
+void BubbleDetails(cairo_t* cr) {
+    Line(cr, {{196, 126}, {196, 206}});
+    Line(cr, {{300, 120}, {300, 206}});
     FillFlat(
-        cr, [](cairo_t* k) { RoundRect(k, 292, 132, 20, 8, 4); }, pal::Grey);
-    Lamp(cr, 480, 150, 12, 16, pal::Yellow);
-    Lamp(cr, 38, 150, 7, 12, pal::Orange);
-    Bumper(cr, 466, 198, 42, 16);
-    Bumper(cr, 18, 198, 40, 16);
-    Glass(cr, [](cairo_t* k) { Polygon(k, {{322, 108}, {346, 52}, {362, 54}, {352, 108}}); });
+        cr, [](cairo_t* k) { RoundRect(k, 272, 140, 20, 8, 4); }, pal::Grey);
+    Lamp(cr, 484, 150, 12, 15, pal::Yellow);
+    Lamp(cr, 32, 156, 7, 12, pal::Orange);
+    Bumper(cr, 464, 196, 44, 16);
+    Bumper(cr, 14, 196, 42, 16);
 }
 
 void JeepDetails(cairo_t* cr) {
-    // Roll bar over the open cabin.
-    auto bar = [](cairo_t* k) {
-        cairo_move_to(k, 204, 112);
-        cairo_line_to(k, 216, 40);
-        cairo_line_to(k, 290, 40);
-        cairo_line_to(k, 300, 112);
-    };
-    StrokePath(cr, bar, pal::Ink, 18);
-    StrokePath(cr, bar, pal::DarkGrey, 10);
     for (int i = 0; i < 4; ++i)
-        StrokePath(
-            cr,
-            [i](cairo_t* k) {
-                cairo_move_to(k, 360 + 14 * i, 140);
-                cairo_line_to(k, 360 + 14 * i, 166);
-            },
-            pal::Ink.WithAlpha(0.5), 4);
-    StrokePath(
-        cr, [](cairo_t* k) { RoundRect(k, 200, 126, 112, 80, 12); }, pal::Ink.WithAlpha(0.55), 3);
-    Lamp(cr, 478, 142, 11, 13, pal::Yellow);
-    Lamp(cr, 32, 140, 6, 12, pal::Red);
-    Bumper(cr, 470, 196, 36, 18);
-    Bumper(cr, 14, 196, 36, 18);
-    Glass(cr, [](cairo_t* k) { Polygon(k, {{322, 112}, {338, 52}, {350, 52}, {336, 112}}); });
+        Line(cr, {{376.0 + 16 * i, 146}, {376.0 + 16 * i, 168}}, 4);
+    Line(cr, {{186, 130}, {186, 206}});
+    Line(cr, {{312, 130}, {312, 206}});
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 286, 146, 18, 8, 4); }, pal::Grey);
+    Lamp(cr, 480, 150, 11, 13, pal::Yellow);
+    Lamp(cr, 30, 146, 6, 12, pal::Red);
+    Bumper(cr, 470, 198, 36, 18);
+    Bumper(cr, 12, 198, 36, 18);
 }
 
 void RacerDetails(cairo_t* cr) {
     FillFlat(
-        cr, [](cairo_t* k) { Circle(k, 250, 172, 26); }, pal::White);
-    Text(cr, "1", "DejaVu Sans", 36, 250, 172, pal::Ink);
+        cr, [](cairo_t* k) { Circle(k, 258, 170, 26); }, pal::White);
+    Text(cr, "1", "DejaVu Sans", 36, 258, 170, pal::Ink);
     StrokePath(
         cr,
         [](cairo_t* k) {
-            cairo_move_to(k, 60, 190);
-            cairo_line_to(k, 470, 190);
+            cairo_move_to(k, 40, 150);
+            cairo_line_to(k, 480, 166);
         },
         pal::White, 6);
-    Lamp(cr, 492, 182, 10, 8, pal::Yellow);
-    Lamp(cr, 30, 172, 6, 10, pal::Red);
-    Glass(cr, [](cairo_t* k) { Polygon(k, {{302, 118}, {318, 88}, {332, 92}, {324, 124}}); });
+    Lamp(cr, 494, 190, 9, 8, pal::Yellow);
+    Lamp(cr, 28, 180, 6, 10, pal::Red);
 }
 
 void BusDetails(cairo_t* cr) {
     FillFlat(
-        cr, [](cairo_t* k) { cairo_rectangle(k, 26, 150, 468, 16); }, pal::White, 0);
-    StrokePath(
-        cr, [](cairo_t* k) { RoundRect(k, 300, 70, 36, 140, 8); }, pal::Ink.WithAlpha(0.55), 3);
-    Lamp(cr, 484, 176, 10, 14, pal::Yellow);
-    Lamp(cr, 34, 176, 6, 12, pal::Red);
-    Bumper(cr, 462, 202, 44, 16);
-    Bumper(cr, 14, 202, 40, 16);
-    for (int i = 0; i < 3; ++i)
-        Glass(cr, [i](cairo_t* k) { RoundRect(k, 48 + 84 * i, 56, 70, 62, 14); });
-    Glass(cr, [](cairo_t* k) { RoundedPolygon(k, {{352, 56}, {424, 58}, {470, 124}, {352, 124}}, 12); });
+        cr, [](cairo_t* k) { cairo_rectangle(k, 22, 150, 476, 16); }, pal::White, 0);
+    Line(cr, {{300, 140}, {300, 206}});
+    Lamp(cr, 484, 178, 10, 14, pal::Yellow);
+    Lamp(cr, 32, 178, 6, 12, pal::Red);
+    Bumper(cr, 462, 204, 44, 14);
+    Bumper(cr, 12, 204, 42, 14);
 }
 
 void Details(cairo_t* cr, int id) {
@@ -232,25 +235,51 @@ void Details(cairo_t* cr, int id) {
     }
 }
 
-/// Empties the wheel arches and draws their rims along the body.
-void CutArches(cairo_t* cr, const BodyMounts& m, const PathFn& shape, bool flares) {
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    for (Pt w : {m.BackWheel, m.FrontWheel})
-        Circle(cr, w.X, w.Y, ArchRadius);
-    cairo_fill(cr);
-    cairo_restore(cr);
+void Windows(cairo_t* cr, int id) {
+    const Color frame = pal::White;
+    switch (id) {
+    case 0:
+        Window(
+            cr,
+            [](cairo_t* k) {
+                SmoothClosed(k, {{150, 110}, {170, 70}, {226, 58}, {276, 62}, {318, 84}, {334, 110}}, 0.6);
+            },
+            frame);
+        break;
+    case 1:
+        break; // open top: the driver sits above the body line
+    case 2:
+        break; // open cockpit
+    default:
+        for (int i = 0; i < 3; ++i)
+            Window(
+                cr, [i](cairo_t* k) { RoundRect(k, 48 + 82 * i, 52, 66, 60, 14); }, frame);
+        Window(
+            cr,
+            [](cairo_t* k) {
+                RoundedPolygon(k, {{334, 52}, {414, 52}, {466, 122}, {334, 122}}, 12);
+            },
+            frame);
+        break;
+    }
+}
+
+/// Empties the wheel arches and draws their rims.
+void CutArches(cairo_t* cr, const BodyMounts& m, const PathFn& shape) {
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
     cairo_clip(cr);
     for (Pt w : {m.BackWheel, m.FrontWheel}) {
-        if (flares)
-            StrokePath(
-                cr, [w](cairo_t* k) { Circle(k, w.X, w.Y, ArchRadius + 8); }, pal::DarkGrey, 14);
         StrokePath(
-            cr, [w](cairo_t* k) { Circle(k, w.X, w.Y, ArchRadius); }, pal::Ink, LineWorld);
+            cr, [w](cairo_t* k) { Circle(k, w.X, w.Y, ArchRadius + 4); }, pal::Ink, LineWorld + 4);
     }
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (Pt w : {m.BackWheel, m.FrontWheel})
+        Circle(cr, w.X, w.Y, ArchRadius);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
@@ -276,7 +305,8 @@ Image DrawCarBody(int id) {
     Details(cr, id);
     cairo_restore(cr);
     StrokePath(cr, shape, pal::Ink, LineWorld);
-    CutArches(cr, BodyInfo(id), shape, id == 1);
+    Windows(cr, id);
+    CutArches(cr, BodyInfo(id), shape);
     return img;
 }
 
@@ -286,16 +316,16 @@ void DrawCarThumbnail(cairo_t* cr, int bodyId, double cx, double cy, double widt
     cairo_save(cr);
     cairo_translate(cr, cx - width / 2, cy - BodyHeight * s / 2);
     cairo_scale(cr, s, s);
+    GroundShadow(cr, BodyWidth / 2.0, 248, 230, 12);
     Image driver = DrawDriver("Default", 0);
-    // The driver's pivot is at 0.5 across and 0.12 up from the bottom of the frame.
     cairo_set_source_surface(cr, driver.Surface(), m.Seat.X - driver.Width() * 0.5,
-                             m.Seat.Y - driver.Height() * 0.88);
+                             m.Seat.Y - driver.Height() * 0.5);
     cairo_paint(cr);
     Image body = DrawCarBody(bodyId);
     cairo_set_source_surface(cr, body.Surface(), 0, 0);
     cairo_paint(cr);
     for (Pt w : {m.BackWheel, m.FrontWheel}) {
-        Image wheel = DrawWheel(0);
+        Image wheel = DrawWheel(bodyId % 2 == 0 ? 0 : 2);
         cairo_set_source_surface(cr, wheel.Surface(), w.X - wheel.Width() / 2.0, w.Y - wheel.Height() / 2.0);
         cairo_paint(cr);
     }
@@ -305,7 +335,9 @@ void DrawCarThumbnail(cairo_t* cr, int bodyId, double cx, double cy, double widt
 void DrawCars(Output& out) {
     nlohmann::json bodies = nlohmann::json::array();
     for (int id = 0; id < BodyCount; ++id) {
-        out.Picture("Textures/Cars/Body" + std::to_string(id), DrawCarBody(id));
+        out.Picture("Textures/Cars/Body" + std::to_string(id), DrawCarBody(id),
+                    "car body " + std::to_string(id) + " (" + BodyInfo(id).Name +
+                        "), alpha is the paint mask");
         const BodyMounts& m = BodyInfo(id);
         nlohmann::json outline = nlohmann::json::array();
         for (Pt p : m.Outline)
@@ -316,7 +348,7 @@ void DrawCars(Output& out) {
                           {"backWheel", PointJson(m.BackWheel)},
                           {"frontWheel", PointJson(m.FrontWheel)},
                           {"wheelRadius", WheelRadius},
-                          {"topLight", PointJson(m.TopLight)},
+                          {"topLight", m.HasTopLight ? PointJson(m.TopLight) : nlohmann::json()},
                           {"rocket", PointJson(m.Rocket)},
                           {"smoke", PointJson(m.Smoke)},
                           {"prop", PointJson(m.Prop)},
@@ -327,10 +359,10 @@ void DrawCars(Output& out) {
         {"about",
          "Mount points in pixels of each body picture: x to the right, y down from its top-left corner. "
          "The picture is shown with pivot (0.5, 0.5) at 100 pixels per world unit, so a point (x, y) is "
-         "at ((x - 256) / 100, (128 - y) / 100) in the car's local space."},
+         "at ((x - 256) / 100, (128 - y) / 100) in the body's local space. The driver's pivot goes on "
+         "the seat and is drawn behind the body, which shows it through the windows or the open top."},
         {"ppu", PixelsPerUnit},
         {"size", {BodyWidth, BodyHeight}},
-        {"driverPivot", {0.5, 0.12}},
         {"bodies", bodies}};
     out.Json("Jsons/CarBodies", doc.dump(2) + "\n");
 }

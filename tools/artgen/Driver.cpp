@@ -9,7 +9,6 @@ namespace art {
 namespace {
 
 constexpr int FrameW = 160, FrameH = 170;
-constexpr double HipY = 150; // the frame's pivot, 0.12 up from the bottom
 constexpr double HeadR = 44;
 
 enum class Eyes { Open, Blink, Wide, Happy, Squeeze, Squint, Dizzy, Sleepy, Side };
@@ -93,22 +92,22 @@ void Cap_(cairo_t* cr) {
         cr,
         [](cairo_t* k) {
             cairo_new_sub_path(k);
-            cairo_arc(k, 0, -6, HeadR + 2, M_PI * 1.02, M_PI * 1.98);
+            cairo_arc(k, 0, -12, HeadR + 1, M_PI * 1.04, M_PI * 1.96);
             cairo_close_path(k);
         },
         Cap, LineWorld);
     FillFlat(
         cr,
         [](cairo_t* k) {
-            RoundedPolygon(k, {{18, -12}, {62, -14}, {58, -4}, {16, -2}}, 5);
+            RoundedPolygon(k, {{14, -16}, {60, -18}, {56, -8}, {12, -6}}, 5);
         },
         Cap.Darker(0.15), LineThin + 1);
     FillFlat(
-        cr, [](cairo_t* k) { Circle(k, -2, -HeadR - 6, 7); }, pal::Yellow, LineThin);
+        cr, [](cairo_t* k) { Circle(k, -2, -HeadR - 10, 7); }, pal::Yellow, LineThin);
 }
 
 void EyePair(cairo_t* cr, const Pose& p) {
-    const Pt eyes[2] = {{2, 6}, {26, 6}};
+    const Pt eyes[2] = {{2, 12}, {26, 12}};
     for (Pt e : eyes) {
         switch (p.E) {
         case Eyes::Open:
@@ -201,7 +200,7 @@ void BrowPair(cairo_t* cr, const Pose& p) {
 }
 
 void MouthShape(cairo_t* cr, const Pose& p) {
-    const double mx = 16, my = 26;
+    const double mx = 16, my = 31;
     switch (p.M) {
     case Mouth::Smile:
         StrokePath(
@@ -271,8 +270,8 @@ void Head(cairo_t* cr, const Pose& p) {
         cr, [](cairo_t* k) { Ellipse(k, -30, 6, 8, 10); }, pal::Skin.Darker(0.05), LineThin); // ear
     if (p.X == Extra::Blush || p.M == Mouth::Laugh || p.E == Eyes::Happy || p.M == Mouth::Puff) {
         cairo_set_source_rgba(cr, 1, 0.45, 0.5, 0.45);
-        Ellipse(cr, -8, 22, 8, 5);
-        Ellipse(cr, 36, 20, 6, 5);
+        Ellipse(cr, -8, 26, 8, 5);
+        Ellipse(cr, 36, 24, 6, 5);
         cairo_fill(cr);
     }
     EyePair(cr, p);
@@ -299,7 +298,7 @@ void Extras(cairo_t* cr, const Pose& p) {
         for (int i = 0; i < 3; ++i) {
             const double a = p.Phase * 0.6 + i * 2 * M_PI / 3;
             FillFlat(
-                cr, [=](cairo_t* k) { Star(k, 80 + 46 * std::cos(a), hy - 50 + 12 * std::sin(a), 9, 4, 5); },
+                cr, [=](cairo_t* k) { Star(k, 80 + 54 * std::cos(a), hy - 36 + 10 * std::sin(a), 9, 4, 5); },
                 pal::Yellow, 2);
         }
         break;
@@ -317,8 +316,11 @@ void Extras(cairo_t* cr, const Pose& p) {
         const Color c[3] = {pal::Pink, pal::Teal, pal::Yellow};
         for (int i = 0; i < 3; ++i)
             FillFlat(
-                cr, [=](cairo_t* k) { Circle(k, 58 + 22 * i, hy - 28 + 6 * ((i + p.Phase) % 2), 6); }, c[i],
-                2);
+                cr,
+                [=](cairo_t* k) {
+                    Circle(k, 132 + 8 * (i % 2), hy - 30 + 26 * i + 5 * ((i + p.Phase) % 2), 6);
+                },
+                c[i], 2);
         break;
     }
     default:
@@ -388,9 +390,12 @@ Image DrawDriver(const std::string& mood, int frame) {
 
 void DrawDrivers(Output& out) {
     Atlas atlas("Textures/Driver");
+    atlas.SetNote(
+        "The driver's frame runs, one per animator state: Default, Drive, Surprise, Happy, Laugh, Wind, AO, "
+        "Sleep, Doubt, AT (regions STATE_0, STATE_1, ...). All frames share one size and pivot.");
     for (const auto& [mood, poses] : Moods())
         for (size_t i = 0; i < poses.size(); ++i)
-            atlas.Add(mood + "_" + std::to_string(i), DrawPose(poses[i]), {0.5, 1 - HipY / FrameH});
+            atlas.Add(mood + "_" + std::to_string(i), DrawPose(poses[i]), Centre);
     out.Save(atlas);
 }
 

@@ -101,6 +101,9 @@ void SmoothClosed(cairo_t* cr, const std::vector<Pt>& p, double tension) {
 
 void FillShaded(cairo_t* cr, const PathFn& path, const Color& base, double lineWidth, double shade,
                 bool highlight) {
+    // The outline goes underneath at twice its width, so shapes made of several overlapping
+    // parts (a tree's puffs, a bone's knobs) get one clean outer outline.
+    if (lineWidth > 0) StrokePath(cr, path, pal::Ink.WithAlpha(base.A), lineWidth * 2);
     cairo_save(cr);
     cairo_new_path(cr);
     path(cr);
@@ -124,22 +127,19 @@ void FillShaded(cairo_t* cr, const PathFn& path, const Color& base, double lineW
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    if (lineWidth > 0) StrokePath(cr, path, pal::Ink, lineWidth);
 }
 
 void FillFlat(cairo_t* cr, const PathFn& path, const Color& base, double lineWidth) {
     cairo_save(cr);
     cairo_new_path(cr);
     path(cr);
-    SetColor(cr, base);
     if (lineWidth > 0) {
-        cairo_fill_preserve(cr);
-        SetColor(cr, pal::Ink);
-        cairo_set_line_width(cr, lineWidth);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
+        SetColor(cr, pal::Ink.WithAlpha(base.A));
+        cairo_set_line_width(cr, lineWidth * 2);
+        cairo_stroke_preserve(cr);
     }
+    SetColor(cr, base);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 

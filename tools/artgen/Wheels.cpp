@@ -189,6 +189,7 @@ Image DrawWheel(int kind, double radius) {
 
 void DrawWheels(Output& out) {
     Atlas atlas("Textures/Wheels");
+    atlas.SetNote("Wheel kinds Wheel0..7 (wheel ID = kind), each with a pattern that shows it turning.");
     for (int kind = 0; kind < WheelKinds; ++kind)
         atlas.Add("Wheel" + std::to_string(kind), DrawWheel(kind));
     out.Save(atlas);
