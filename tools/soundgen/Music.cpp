@@ -147,7 +147,7 @@ Buffer Render(const Song& song) {
     uint32_t seed = song.Seed * 31;
     for (const MelodyNote& n : Compose(song)) {
         const double f = Note(StepNote(song.Key + 12, n.Step - 7) + 0.0);
-        MixWrap(out, LeadNote(song.Instrument, f, n.Length * eighth * 0.9, ++seed), at(n.Start), 0.33f);
+        MixWrap(out, LeadNote(song.Instrument, f, n.Length * eighth * 0.9, ++seed), at(n.Start), 0.4f);
     }
     for (int bar = 0; bar < 4; ++bar) {
         const std::vector<int> chord = Triad(song.Key, song.Chords[bar]);
@@ -170,8 +170,8 @@ Buffer Render(const Song& song) {
         }
         // Drums.
         for (int e = 0; e < 8; ++e) {
-            if (e == 0 || e == 4 || (e == 7 && bar == 3)) MixWrap(out, Kick(), at(base + e), 0.5f);
-            if (e == 2 || e == 6) MixWrap(out, Snare(910 + bar * 8 + e), at(base + e), 0.28f);
+            if (e == 0 || e == 4 || (e == 7 && bar == 3)) MixWrap(out, Kick(), at(base + e), 0.34f);
+            if (e == 2 || e == 6) MixWrap(out, Snare(910 + bar * 8 + e), at(base + e), 0.2f);
             MixWrap(out, Hat(930 + bar * 8 + e, e % 2 ? 0.015 : 0.03), at(base + e), 0.12f);
         }
     }
