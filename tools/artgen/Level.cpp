@@ -7,18 +7,6 @@
 namespace art {
 namespace {
 
-/// Deterministic pseudo-random numbers for scattering details.
-struct Scatter {
-    uint32_t S;
-    double Next() {
-        S ^= S << 13;
-        S ^= S >> 17;
-        S ^= S << 5;
-        return (S >> 8) / 16777216.0;
-    }
-    double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
-};
-
 Image Sky() {
     Image img(64, 512);
     cairo_t* cr = img.Cr();

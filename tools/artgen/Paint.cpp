@@ -9,16 +9,6 @@
 namespace art {
 namespace {
 
-struct Scatter {
-    uint32_t S;
-    double Next() {
-        S ^= S << 13;
-        S ^= S >> 17;
-        S ^= S << 5;
-        return (S >> 8) / 16777216.0;
-    }
-};
-
 /// A soft round brush with bristle streaks: alpha falls off toward the rim.
 Image BristleBrush() {
     Image img(48, 48);

@@ -153,6 +153,11 @@ void StrokePath(cairo_t* cr, const PathFn& path, const Color& c, double width) {
     cairo_restore(cr);
 }
 
+void InkedStroke(cairo_t* cr, const PathFn& path, const Color& c, double width) {
+    StrokePath(cr, path, pal::Ink, width * 1.65);
+    StrokePath(cr, path, c, width);
+}
+
 void Text(cairo_t* cr, const std::string& text, const std::string& family, double size, double cx, double cy,
           const Color& fill, double outline, const Color& outlineColor, bool bold) {
     cairo_save(cr);

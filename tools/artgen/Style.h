@@ -3,6 +3,7 @@
 // a shade toward the bottom and a clean dark outline. Every picture draws through these.
 #include "Canvas.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,18 @@ constexpr Color Skin = Hex(0xffd3ad);
 constexpr Color Glass = Hex(0xbfefff);
 } // namespace pal
 
+/// Deterministic pseudo-random numbers for scattering details, so every run draws the same.
+struct Scatter {
+    uint32_t S;
+    double Next() {
+        S ^= S << 13;
+        S ^= S >> 17;
+        S ^= S << 5;
+        return (S >> 8) / 16777216.0;
+    }
+    double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
+};
+
 /// Outline widths in pixels: world sprites at 100 px a unit, and interface pictures.
 constexpr double LineWorld = 5;
 constexpr double LineThin = 3;
@@ -66,6 +79,8 @@ void FillShaded(cairo_t* cr, const PathFn& path, const Color& base, double lineW
 void FillFlat(cairo_t* cr, const PathFn& path, const Color& base, double lineWidth = LineThin);
 /// Strokes a path in one colour.
 void StrokePath(cairo_t* cr, const PathFn& path, const Color& c, double width);
+/// Strokes a path in a colour over a wider ink stroke: a line with an outline.
+void InkedStroke(cairo_t* cr, const PathFn& path, const Color& c, double width);
 
 /// Outlined text centred on (cx, cy). family is a fontconfig name ("DejaVu Sans", "WenQuanYi Micro Hei").
 void Text(cairo_t* cr, const std::string& text, const std::string& family, double size, double cx, double cy,

@@ -63,15 +63,7 @@ void House(cairo_t* cr, double r, bool open) {
 }
 
 void Tick(cairo_t* cr, double r) {
-    StrokePath(
-        cr,
-        [r](cairo_t* k) {
-            cairo_move_to(k, -0.42 * r, 0);
-            cairo_line_to(k, -0.1 * r, 0.32 * r);
-            cairo_line_to(k, 0.45 * r, -0.35 * r);
-        },
-        pal::Ink, 0.3 * r);
-    StrokePath(
+    InkedStroke(
         cr,
         [r](cairo_t* k) {
             cairo_move_to(k, -0.42 * r, 0);
@@ -83,14 +75,7 @@ void Tick(cairo_t* cr, double r) {
 
 void Cross(cairo_t* cr, double r, const Color& c = pal::White) {
     for (double s : {1.0, -1.0}) {
-        StrokePath(
-            cr,
-            [=](cairo_t* k) {
-                cairo_move_to(k, -0.35 * r, -0.35 * r * s);
-                cairo_line_to(k, 0.35 * r, 0.35 * r * s);
-            },
-            pal::Ink, 0.3 * r);
-        StrokePath(
+        InkedStroke(
             cr,
             [=](cairo_t* k) {
                 cairo_move_to(k, -0.35 * r, -0.35 * r * s);
