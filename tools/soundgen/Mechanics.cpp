@@ -139,10 +139,11 @@ Buffer WaterRush(double s, uint32_t seed, float bubbles) {
 Buffer SluicesClose() {
     Buffer b = Noise(
         0.9, 370, [](double) { return 250.0; }, 1.5,
-        [](double t) { return 0.6f * Adsr(t, 0.1, 0.1, 0.8, 0.1, 0.9); });
-    Mix(b, Bell(180, 1.2, 2.41, 2.5, 0.35), 0.85);
+        [](double t) { return 1.2f * Adsr(t, 0.1, 0.1, 0.8, 0.1, 0.9); });
+    // The gates slide (rumble), meet with a clang, and the water behind them sloshes.
+    Mix(b, Bell(180, 1.2, 2.41, 2.5, 0.35), 0.85, 0.55f);
     Mix(b, Thud(0.4, 90, 40, 0.12), 0.85);
-    Mix(b, WaterRush(0.8, 371, 0.6f), 0.9, 0.5f);
+    Mix(b, WaterRush(1.0, 371, 1.0f), 0.9, 1.6f);
     return b;
 }
 
@@ -152,6 +153,7 @@ Buffer WaterGrow() {
 
 Buffer DoorOpen() {
     Buffer b = Click(0.03, 1800, 390);
+    Gain(b, 0.3f); // the latch clicks softly, the hinge creak carries the sound
     Mix(b,
         Creak(
             0.9, [](double t) { return 25 + 60 * t; }, 700, 391,
