@@ -11,21 +11,37 @@ namespace {
 const std::string Latin = "DejaVu Sans";
 const std::string Cjk = "WenQuanYi Micro Hei";
 
-/// Big bubbly title text: a dark rim, a white rim, then the letters in alternating colours.
+/// Big bubbly title text: a dark rim, a white rim, then the letters in alternating colours,
+/// each glyph placed by its own advance so narrow and wide letters sit evenly.
 void TitleText(cairo_t* cr, const std::vector<std::string>& glyphs, const std::string& family, double size,
-               double cx, double cy, double spacing) {
+               double cx, double cy, double gap) {
     const Color colors[5] = {pal::Red, pal::Orange, pal::Yellow, pal::Green, pal::Blue};
-    const double start = cx - spacing * (glyphs.size() - 1) / 2.0;
-    for (int pass = 0; pass < 3; ++pass)
+    cairo_save(cr);
+    cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    std::vector<double> widths;
+    double total = 0;
+    for (const std::string& g : glyphs) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, g.c_str(), &e);
+        widths.push_back(e.x_advance);
+        total += e.x_advance + gap;
+    }
+    cairo_restore(cr);
+    total -= gap;
+    for (int pass = 0; pass < 3; ++pass) {
+        double x = cx - total / 2;
         for (size_t i = 0; i < glyphs.size(); ++i) {
-            const double x = start + spacing * i, y = cy + ((i % 2) ? -6 : 6);
+            const double mid = x + widths[i] / 2, y = cy + ((i % 2) ? -6 : 6);
             if (pass == 0)
-                Text(cr, glyphs[i], family, size, x, y + 8, pal::Ink, size * 0.12, pal::Ink);
+                Text(cr, glyphs[i], family, size, mid, y + 8, pal::Ink, size * 0.12, pal::Ink);
             else if (pass == 1)
-                Text(cr, glyphs[i], family, size, x, y, pal::White, size * 0.08, pal::White);
+                Text(cr, glyphs[i], family, size, mid, y, pal::White, size * 0.08, pal::White);
             else
-                Text(cr, glyphs[i], family, size, x, y, colors[i % 5], size * 0.02, pal::Ink);
+                Text(cr, glyphs[i], family, size, mid, y, colors[i % 5], size * 0.02, pal::Ink);
+            x += widths[i] + gap;
         }
+    }
 }
 
 Image StudioLogo() {
@@ -76,29 +92,29 @@ Image GameLogo() {
         cr, [](cairo_t* k) { RoundRect(k, 20, 40, 860, 340, 80); }, pal::Navy, 0);
     FillShaded(
         cr, [](cairo_t* k) { RoundRect(k, 20, 24, 860, 340, 80); }, pal::Sky, LineWorld, 0.15);
-    TitleText(cr, {"T", "O", "Y"}, Latin, 110, 300, 110, 82);
-    TitleText(cr, {"C", "A", "R", "S"}, Latin, 110, 600, 110, 82);
-    DrawCarThumbnail(cr, 1, 450, 270, 300);
+    TitleText(cr, {"T", "O", "Y", " ", "C", "A", "R"}, Latin, 96, 450, 96, 6);
+    TitleText(cr, {"W", "O", "R", "K", "S", "H", "O", "P"}, Latin, 72, 450, 196, 4);
+    DrawCarThumbnail(cr, 1, 450, 290, 260);
     return img;
 }
 
 Image TitleEn() {
     Image img(1100, 380);
     cairo_t* cr = img.Cr();
-    TitleText(cr, {"T", "o", "y", " ", "C", "a", "r"}, Latin, 150, 550, 110, 120);
-    TitleText(cr, {"W", "o", "r", "k", "s", "h", "o", "p"}, Latin, 130, 550, 280, 118);
+    TitleText(cr, {"T", "o", "y", " ", "C", "a", "r"}, Latin, 150, 550, 110, 10);
+    TitleText(cr, {"W", "o", "r", "k", "s", "h", "o", "p"}, Latin, 140, 550, 280, 8);
     return img;
 }
 
 Image TitleCn() {
     Image img(1000, 300);
-    TitleText(img.Cr(), {"玩", "具", "车", "工", "坊"}, Cjk, 170, 500, 150, 180);
+    TitleText(img.Cr(), {"玩", "具", "车", "工", "坊"}, Cjk, 170, 500, 150, 14);
     return img;
 }
 
 Image TitleCn2() {
     Image img(900, 170);
-    TitleText(img.Cr(), {"宝", "宝", "造", "汽", "车"}, Cjk, 100, 450, 85, 120);
+    TitleText(img.Cr(), {"宝", "宝", "造", "汽", "车"}, Cjk, 100, 450, 85, 18);
     return img;
 }
 
