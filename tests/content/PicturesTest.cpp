@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -216,7 +218,7 @@ TEST(Pictures, CarBodyAlphaMasksTheBodyAndFreesTheWheelArches) {
 }
 
 TEST(Pictures, CommittedPicturesAreWhatTheGeneratorDraws) {
-    const fs::path out = fs::temp_directory_path() / "toycars_artgen_check";
+    const fs::path out = fs::temp_directory_path() / ("toycars_artgen_check_" + std::to_string(::getpid()));
     fs::remove_all(out);
     ASSERT_EQ(art::Generate(out.string()), 0);
     int compared = 0;

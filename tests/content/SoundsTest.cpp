@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,7 +164,7 @@ TEST(Sounds, LoopsMeetThemselvesAndOneShotsEndQuietly) {
 }
 
 TEST(Sounds, CommittedClipsAreWhatTheSynthesizerWrites) {
-    const fs::path out = fs::temp_directory_path() / "toycars_soundgen_check";
+    const fs::path out = fs::temp_directory_path() / ("toycars_soundgen_check_" + std::to_string(::getpid()));
     fs::remove_all(out);
     fs::create_directories(out);
     for (const snd::Clip& clip : snd::AllClips()) {
