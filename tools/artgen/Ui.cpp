@@ -1,0 +1,417 @@
+// The screen interface: round buttons, the garage tile, body-selection buttons, level cards,
+// page dots, the parental gate, the leave-confirmation and rating popups, the loading screen.
+#include "Art.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+/// A round candy-like button with an icon drawn by `icon` around (0, 0) at radius r.
+Image RoundButton(const Color& c, const std::function<void(cairo_t*, double)>& icon, int size = 160) {
+    Image img(size, size);
+    cairo_t* cr = img.Cr();
+    const double m = size / 2.0, r = size / 2.0 - 10;
+    FillFlat(
+        cr, [=](cairo_t* k) { Circle(k, m, m + 6, r); }, c.Darker(0.35), 0);
+    FillShaded(
+        cr, [=](cairo_t* k) { Circle(k, m, m, r); }, c, LineWorld);
+    cairo_save(cr);
+    cairo_translate(cr, m, m);
+    icon(cr, r);
+    cairo_restore(cr);
+    return img;
+}
+
+void Arrow(cairo_t* cr, double r, bool right) {
+    const double s = right ? 1 : -1;
+    FillFlat(
+        cr,
+        [=](cairo_t* k) {
+            Polygon(k, {{-0.45 * r * s, -0.2 * r},
+                        {0.05 * r * s, -0.2 * r},
+                        {0.05 * r * s, -0.45 * r},
+                        {0.5 * r * s, 0},
+                        {0.05 * r * s, 0.45 * r},
+                        {0.05 * r * s, 0.2 * r},
+                        {-0.45 * r * s, 0.2 * r}});
+        },
+        pal::White, LineThin + 1);
+}
+
+void House(cairo_t* cr, double r, bool open) {
+    FillFlat(
+        cr,
+        [=](cairo_t* k) {
+            Polygon(k, {{-0.55 * r, -0.05 * r}, {0, -0.55 * r}, {0.55 * r, -0.05 * r}});
+        },
+        pal::White, LineThin + 1);
+    FillFlat(
+        cr, [=](cairo_t* k) { cairo_rectangle(k, -0.4 * r, -0.08 * r, 0.8 * r, 0.55 * r); }, pal::White,
+        LineThin + 1);
+    FillFlat(
+        cr,
+        [=](cairo_t* k) {
+            if (open)
+                Polygon(
+                    k,
+                    {{-0.12 * r, 0.47 * r}, {-0.12 * r, 0.1 * r}, {0.1 * r, 0.04 * r}, {0.1 * r, 0.47 * r}});
+            else
+                cairo_rectangle(k, -0.12 * r, 0.1 * r, 0.24 * r, 0.37 * r);
+        },
+        open ? pal::Yellow : pal::Brown, LineThin);
+}
+
+void Tick(cairo_t* cr, double r) {
+    InkedStroke(
+        cr,
+        [r](cairo_t* k) {
+            cairo_move_to(k, -0.42 * r, 0);
+            cairo_line_to(k, -0.1 * r, 0.32 * r);
+            cairo_line_to(k, 0.45 * r, -0.35 * r);
+        },
+        pal::White, 0.18 * r);
+}
+
+void Cross(cairo_t* cr, double r, const Color& c = pal::White) {
+    for (double s : {1.0, -1.0}) {
+        InkedStroke(
+            cr,
+            [=](cairo_t* k) {
+                cairo_move_to(k, -0.35 * r, -0.35 * r * s);
+                cairo_line_to(k, 0.35 * r, 0.35 * r * s);
+            },
+            c, 0.18 * r);
+    }
+}
+
+void Plus(cairo_t* cr, double r) {
+    FillFlat(
+        cr,
+        [r](cairo_t* k) {
+            RoundRect(k, -0.12 * r, -0.5 * r, 0.24 * r, r, 0.08 * r);
+            RoundRect(k, -0.5 * r, -0.12 * r, r, 0.24 * r, 0.08 * r);
+        },
+        pal::White, LineThin + 1);
+}
+
+void Bin(cairo_t* cr, double r) {
+    FillFlat(
+        cr,
+        [r](cairo_t* k) {
+            Polygon(
+                k,
+                {{-0.35 * r, -0.25 * r}, {0.35 * r, -0.25 * r}, {0.27 * r, 0.5 * r}, {-0.27 * r, 0.5 * r}});
+        },
+        pal::White, LineThin + 1);
+    FillFlat(
+        cr, [r](cairo_t* k) { RoundRect(k, -0.45 * r, -0.42 * r, 0.9 * r, 0.14 * r, 0.06 * r); }, pal::White,
+        LineThin + 1);
+    FillFlat(
+        cr, [r](cairo_t* k) { RoundRect(k, -0.12 * r, -0.52 * r, 0.24 * r, 0.12 * r, 0.04 * r); }, pal::White,
+        LineThin);
+    for (int i = -1; i <= 1; ++i)
+        StrokePath(
+            cr,
+            [=](cairo_t* k) {
+                cairo_move_to(k, 0.14 * r * i, -0.12 * r);
+                cairo_line_to(k, 0.12 * r * i, 0.38 * r);
+            },
+            pal::Ink, 3);
+}
+
+void Flag(cairo_t* cr, double r) {
+    StrokePath(
+        cr,
+        [r](cairo_t* k) {
+            cairo_move_to(k, -0.3 * r, 0.55 * r);
+            cairo_line_to(k, -0.3 * r, -0.55 * r);
+        },
+        pal::Ink, 8);
+    FillFlat(
+        cr, [r](cairo_t* k) { cairo_rectangle(k, -0.3 * r, -0.55 * r, 0.7 * r, 0.5 * r); }, pal::White,
+        LineThin + 1);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            if ((x + y) % 2 == 0)
+                FillFlat(
+                    cr,
+                    [=](cairo_t* k) {
+                        cairo_rectangle(k, -0.3 * r + 0.175 * r * x, -0.55 * r + 0.25 * r * y, 0.175 * r,
+                                        0.25 * r);
+                    },
+                    pal::Ink, 0);
+}
+
+void PlayIcon(cairo_t* cr, double r) {
+    FillFlat(
+        cr,
+        [r](cairo_t* k) {
+            RoundedPolygon(k, {{-0.3 * r, -0.5 * r}, {0.55 * r, 0}, {-0.3 * r, 0.5 * r}}, 0.12 * r);
+        },
+        pal::White, LineThin + 2);
+}
+
+void StarIcon(cairo_t* cr, double r) {
+    FillFlat(
+        cr, [r](cairo_t* k) { Star(k, 0, 0.04 * r, 0.55 * r, 0.24 * r, 5); }, pal::Yellow, LineThin + 1);
+}
+
+void ShieldIcon(cairo_t* cr, double r) {
+    FillFlat(
+        cr,
+        [r](cairo_t* k) {
+            cairo_move_to(k, 0, -0.55 * r);
+            cairo_line_to(k, 0.45 * r, -0.35 * r);
+            cairo_curve_to(k, 0.45 * r, 0.15 * r, 0.25 * r, 0.4 * r, 0, 0.55 * r);
+            cairo_curve_to(k, -0.25 * r, 0.4 * r, -0.45 * r, 0.15 * r, -0.45 * r, -0.35 * r);
+            cairo_close_path(k);
+        },
+        pal::White, LineThin + 1);
+    FillFlat(
+        cr, [r](cairo_t* k) { Heart(k, 0, 0, 0.45 * r); }, pal::Pink, 2);
+}
+
+void MailIcon(cairo_t* cr, double r) {
+    FillFlat(
+        cr, [r](cairo_t* k) { RoundRect(k, -0.5 * r, -0.34 * r, r, 0.68 * r, 0.08 * r); }, pal::White,
+        LineThin + 1);
+    StrokePath(
+        cr,
+        [r](cairo_t* k) {
+            cairo_move_to(k, -0.48 * r, -0.3 * r);
+            cairo_line_to(k, 0, 0.08 * r);
+            cairo_line_to(k, 0.48 * r, -0.3 * r);
+        },
+        pal::Ink, LineThin + 1);
+}
+
+void Clock(cairo_t* cr, double r) {
+    FillFlat(
+        cr, [r](cairo_t* k) { Circle(k, 0, 0, 0.5 * r); }, pal::White, LineThin + 1);
+    StrokePath(
+        cr,
+        [r](cairo_t* k) {
+            cairo_move_to(k, 0, -0.32 * r);
+            cairo_line_to(k, 0, 0);
+            cairo_line_to(k, 0.24 * r, 0.12 * r);
+        },
+        pal::Ink, 6);
+}
+
+Image Tile(bool mask) {
+    Image img(320, 240);
+    cairo_t* cr = img.Cr();
+    if (mask) {
+        FillFlat(
+            cr, [](cairo_t* k) { RoundRect(k, 14, 14, 292, 212, 28); }, Hex(0x2b2340, 0.55), 0);
+        return img;
+    }
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 8, 14, 304, 220, 32); }, Hex(0x9b7bd6), 0);
+    FillShaded(
+        cr, [](cairo_t* k) { RoundRect(k, 8, 6, 304, 220, 32); }, pal::Cream, LineWorld, 0.1);
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 24, 22, 272, 170, 20); }, Hex(0xdff4ff), 0);
+    FillFlat(
+        cr, [](cairo_t* k) { cairo_rectangle(k, 24, 160, 272, 32); }, pal::Lime, 0);
+    StrokePath(
+        cr, [](cairo_t* k) { RoundRect(k, 24, 22, 272, 170, 20); }, pal::Ink, LineThin);
+    return img;
+}
+
+Image DeleteSign() {
+    return RoundButton(
+        pal::Red, [](cairo_t* c, double r) { Cross(c, r); }, 100);
+}
+
+Image BodyButton(int body) {
+    Image img(360, 240);
+    cairo_t* cr = img.Cr();
+    const Color colors[4] = {pal::Pink, pal::Lime, pal::Sky, pal::Yellow};
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 10, 18, 340, 214, 40); }, colors[body].Darker(0.35), 0);
+    FillShaded(
+        cr, [](cairo_t* k) { RoundRect(k, 10, 8, 340, 214, 40); }, colors[body], LineWorld, 0.12);
+    DrawCarThumbnail(cr, body, 180, 118, 300);
+    return img;
+}
+
+Image Card(int level) {
+    Image img(340, 260);
+    cairo_t* cr = img.Cr();
+    const Color skies[6] = {Hex(0x7fd4ff), Hex(0xffc8a8), Hex(0xb6f0d0),
+                            Hex(0xc9b6ff), Hex(0x8fe3ff), Hex(0xffe08a)};
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 10, 18, 320, 234, 30); }, pal::Navy, 0);
+    FillShaded(
+        cr, [](cairo_t* k) { RoundRect(k, 10, 8, 320, 234, 30); }, pal::White, LineWorld, 0.1);
+    cairo_save(cr);
+    RoundRect(cr, 26, 24, 288, 170, 20);
+    cairo_clip(cr);
+    SetColor(cr, skies[level % 6]);
+    cairo_paint(cr);
+    // A little landscape of the level: hills, water or a loop by level.
+    FillFlat(
+        cr,
+        [level](cairo_t* k) {
+            cairo_move_to(k, 20, 200);
+            for (int x = 20; x <= 320; x += 10)
+                cairo_line_to(k, x, 150 - 26 * std::sin(x * 0.02 + level));
+            cairo_line_to(k, 320, 200);
+            cairo_close_path(k);
+        },
+        pal::Green, LineThin);
+    if (level % 3 == 1)
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 110, 150, 120, 50); }, Hex(0x4db8ff, 0.85), LineThin);
+    if (level % 3 == 2)
+        StrokePath(
+            cr, [](cairo_t* k) { Circle(k, 230, 110, 40); }, pal::Orange, 12);
+    FillFlat(
+        cr, [](cairo_t* k) { Circle(k, 70, 60, 20); }, pal::Yellow, LineThin);
+    cairo_restore(cr);
+    StrokePath(
+        cr, [](cairo_t* k) { RoundRect(k, 26, 24, 288, 170, 20); }, pal::Ink, LineThin);
+    Text(cr, std::to_string(level + 1), "DejaVu Sans", 40, 170, 220, pal::Orange, 4);
+    return img;
+}
+
+Image PageDot(bool on) {
+    Image img(48, 48);
+    cairo_t* cr = img.Cr();
+    FillShaded(
+        cr, [](cairo_t* k) { Circle(k, 24, 24, 16); }, on ? pal::Yellow : pal::White.WithAlpha(0.7),
+        LineThin + 1);
+    return img;
+}
+
+Image Panel(int w, int h, const Color& c) {
+    Image img(w, h);
+    cairo_t* cr = img.Cr();
+    FillFlat(
+        cr, [=](cairo_t* k) { RoundRect(k, 10, 20, w - 20, h - 28, 48); }, c.Darker(0.3), 0);
+    FillShaded(
+        cr, [=](cairo_t* k) { RoundRect(k, 10, 10, w - 20, h - 28, 48); }, c, LineWorld, 0.1);
+    FillFlat(
+        cr, [=](cairo_t* k) { RoundRect(k, 34, 34, w - 68, h - 76, 32); }, pal::White.WithAlpha(0.75), 0);
+    return img;
+}
+
+Image AnswerButton() {
+    Image img(160, 160);
+    cairo_t* cr = img.Cr();
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 10, 18, 140, 134, 34); }, pal::Orange.Darker(0.3), 0);
+    FillShaded(
+        cr, [](cairo_t* k) { RoundRect(k, 10, 10, 140, 134, 34); }, pal::Orange, LineWorld);
+    return img;
+}
+
+Image AnswerSlot() {
+    Image img(160, 160);
+    cairo_t* cr = img.Cr();
+    const double dash[] = {16, 10};
+    cairo_set_dash(cr, dash, 2, 0);
+    StrokePath(
+        cr, [](cairo_t* k) { RoundRect(k, 12, 12, 136, 136, 34); }, pal::Purple, 8);
+    return img;
+}
+
+Image Loading() {
+    Image img(1024, 768);
+    cairo_t* cr = img.Cr();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 768);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.82, 1.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.95, 1.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    FillFlat(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 0, 560);
+            for (int x = 0; x <= 1024; x += 16)
+                cairo_line_to(k, x, 540 - 30 * std::sin(x * 0.008));
+            cairo_line_to(k, 1024, 768);
+            cairo_line_to(k, 0, 768);
+            cairo_close_path(k);
+        },
+        pal::Green, LineWorld);
+    DrawCarThumbnail(cr, 0, 512, 470, 420);
+    for (int i = 0; i < 3; ++i)
+        FillShaded(
+            cr, [i](cairo_t* k) { Circle(k, 452 + 60.0 * i, 660, 16); }, pal::Yellow, LineThin + 1);
+    return img;
+}
+
+} // namespace
+
+void DrawUi(Output& out) {
+    Atlas buttons("Textures/UI/Buttons");
+    buttons.SetNote(
+        "Round buttons, 160 x 160 unless noted: Home (closed look `_LockSprite`) and HomeOpen "
+        "(`_UnlockSprite`), Next, Previous, Finish, Add, Delete, DeleteOn (delete mode shown), Close, Ok, "
+        "Play (title, 240 x 240), Later, Rate, Privacy, Contact, and the small Delete sign of a tile "
+        "(DeleteSign, 100 x 100).");
+    buttons.Add("Home", RoundButton(pal::Orange, [](cairo_t* c, double r) { House(c, r, false); }));
+    buttons.Add("HomeOpen", RoundButton(pal::Yellow, [](cairo_t* c, double r) { House(c, r, true); }));
+    buttons.Add("Next", RoundButton(pal::Green, [](cairo_t* c, double r) { Arrow(c, r, true); }));
+    buttons.Add("Previous", RoundButton(pal::Green, [](cairo_t* c, double r) { Arrow(c, r, false); }));
+    buttons.Add("Finish", RoundButton(pal::Blue, [](cairo_t* c, double r) { Flag(c, r); }));
+    buttons.Add("Add", RoundButton(pal::Green, [](cairo_t* c, double r) { Plus(c, r); }));
+    buttons.Add("Delete", RoundButton(pal::Grey, [](cairo_t* c, double r) { Bin(c, r); }));
+    buttons.Add("DeleteOn", RoundButton(pal::Red, [](cairo_t* c, double r) { Bin(c, r); }));
+    buttons.Add("Close", RoundButton(pal::Red, [](cairo_t* c, double r) { Cross(c, r); }));
+    buttons.Add("Ok", RoundButton(pal::Green, [](cairo_t* c, double r) { Tick(c, r); }));
+    buttons.Add("Play", RoundButton(
+                            pal::Orange, [](cairo_t* c, double r) { PlayIcon(c, r); }, 240));
+    buttons.Add("Later", RoundButton(pal::Sky, [](cairo_t* c, double r) { Clock(c, r); }));
+    buttons.Add("Rate", RoundButton(pal::Purple, [](cairo_t* c, double r) { StarIcon(c, r); }));
+    buttons.Add("Privacy", RoundButton(pal::Teal, [](cairo_t* c, double r) { ShieldIcon(c, r); }));
+    buttons.Add("Contact", RoundButton(pal::Pink, [](cairo_t* c, double r) { MailIcon(c, r); }));
+    buttons.Add("DeleteSign", DeleteSign());
+    out.Save(buttons);
+
+    Atlas garage("Textures/UI/Garage");
+    garage.SetNote(
+        "Garage tile (Tile; the photo car sits in its window), TileMask (`_Mask`, shown in delete mode), "
+        "body-selection buttons CarButton0..3 (one per body ID), level cards Card0..5, page dots "
+        "Dot and DotOn.");
+    garage.Add("Tile", Tile(false));
+    garage.Add("TileMask", Tile(true));
+    for (int i = 0; i < BodyCount; ++i)
+        garage.Add("CarButton" + std::to_string(i), BodyButton(i));
+    for (int i = 0; i < 6; ++i)
+        garage.Add("Card" + std::to_string(i), Card(i));
+    garage.Add("Dot", PageDot(false));
+    garage.Add("DotOn", PageDot(true));
+    out.Save(garage);
+
+    Atlas popups("Textures/UI/Popups");
+    popups.SetNote(
+        "Popups: GatePanel (parental gate, the sum is a text label on it), AnswerButton (the three "
+        "answers, the number is a label), AnswerSlot (`_QuePos`), ConfirmPanel (leave the level?), "
+        "RatePanel, Star, Dim (a dark veil stretched over the screen behind a popup).");
+    popups.Add("GatePanel", Panel(760, 520, pal::Sky));
+    popups.Add("AnswerButton", AnswerButton());
+    popups.Add("AnswerSlot", AnswerSlot());
+    popups.Add("ConfirmPanel", Panel(600, 400, pal::Yellow));
+    popups.Add("RatePanel", Panel(640, 440, pal::Pink));
+    {
+        Image star(120, 120);
+        FillShaded(
+            star.Cr(), [](cairo_t* k) { Star(k, 60, 64, 54, 24, 5); }, pal::Yellow, LineWorld);
+        popups.Add("Star", std::move(star));
+    }
+    {
+        Image dim(16, 16);
+        SetColor(dim.Cr(), Hex(0x2b2340, 0.6));
+        cairo_paint(dim.Cr());
+        popups.Add("Dim", std::move(dim));
+    }
+    out.Save(popups);
+    out.Picture("Textures/UI/Loading", Loading(), "the \"Loading\" scene's picture");
+}
+
+} // namespace art
