@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -63,8 +65,13 @@ int RunGame(const CommandLine& cl) {
         eng::RegisterEngineTypes();
         RegisterGameTypes();
         eng::Settings::Open(dataDir);
-        engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
+        engine.AddSystem(
+            std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
+        // Drawing, and the --shot screenshots it takes.
+        engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
+        for (const Shot& shot : cl.shots)
+            engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

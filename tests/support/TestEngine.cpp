@@ -1,10 +1,13 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>
@@ -28,6 +31,8 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
+    m_Engine->AddSystem(
+        eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
 }
 
 TestEngine::~TestEngine() {
@@ -45,7 +50,18 @@ void TestEngine::LoadScene(const std::string& name) {
     Step();
 }
 
-bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
+eng::RenderSystem* TestEngine::Render() {
+    return m_Engine->GetSystem<eng::RenderSystem>();
+}
+
+std::shared_ptr<eng::Texture> TestEngine::RenderPicture(float dt) {
+    Step(1, dt);
+    return Render()->ReadPixels();
+}
+
+bool TestEngine::Traced(std::string_view kind, std::string_view detail) const {
+    return CountTraced(kind, detail) > 0;
+}
 
 int TestEngine::CountTraced(std::string_view kind, std::string_view detail) const {
     int n = 0;
@@ -54,8 +70,12 @@ int TestEngine::CountTraced(std::string_view kind, std::string_view detail) cons
     return n;
 }
 
-std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }
-std::string TestEngine::FixturesDir() { return TOYCARS_FIXTURES_DIR; }
+std::string TestEngine::GameContentDir() {
+    return TOYCARS_CONTENT_DIR;
+}
+std::string TestEngine::FixturesDir() {
+    return TOYCARS_FIXTURES_DIR;
+}
 
 std::string TestEngine::MakeTempDir() {
     static std::mt19937_64 rng{std::random_device{}()};

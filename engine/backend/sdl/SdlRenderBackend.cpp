@@ -1,0 +1,215 @@
+#include "engine/backend/sdl/SdlRenderBackend.h"
+
+#include "engine/backend/sdl/SdlVideo.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace eng::sdl {
+
+// Our vertex is laid out exactly like SDL's, so arrays go to SDL_RenderGeometry as they are.
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents)
+    : m_Renderer(renderer), m_Presents(presents) {}
+
+SdlRenderBackend::SdlRenderBackend(int width, int height) : m_OwnsRenderer(true) {
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (m_Surface) m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
+    if (!m_Renderer)
+        Log::Error(std::string("Could not create the off-screen renderer: ") + SDL_GetError());
+    else
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, up] : m_Textures)
+        if (up.texture) SDL_DestroyTexture(up.texture);
+    m_Textures.clear();
+    if (m_OwnsRenderer && m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    if (m_Surface) SDL_FreeSurface(m_Surface);
+}
+
+int SdlRenderBackend::Width() const {
+    int w = 0, h = 0;
+    if (m_Renderer) SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::Height() const {
+    int w = 0, h = 0;
+    if (m_Renderer) SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderBackend::Clear(Color c) {
+    if (!m_Renderer) return;
+    Flush();
+    auto b = [](float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(m_Renderer, b(c.r), b(c.g), b(c.b), 255);
+    SDL_RenderClear(m_Renderer);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
+    if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
+    Uploaded& up = m_Textures[t.Id()];
+    if (up.texture && up.version == t.Version()) return up.texture;
+    if (up.texture && (up.width != t.Width() || up.height != t.Height())) {
+        SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
+    }
+    if (!up.texture) {
+        up.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       t.Width(), t.Height());
+        if (!up.texture) {
+            Log::Error("Could not make texture " + t.Name() + ": " + SDL_GetError());
+            m_Textures.erase(t.Id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        up.width = t.Width();
+        up.height = t.Height();
+    }
+    // Rows go up bottom first, so SDL's texture coordinate 0 (its first row) is our v = 0.
+    SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
+    up.version = t.Version();
+    return up.texture;
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
+                                     const int* indices, int indexCount) {
+    if (!m_Renderer || vertexCount <= 0 || indexCount <= 0) return;
+    if (texture != m_BatchTexture) Flush();
+    m_BatchTexture = texture;
+    int base = int(m_BatchVertices.size());
+    m_BatchVertices.insert(m_BatchVertices.end(), vertices, vertices + vertexCount);
+    size_t at = m_BatchIndices.size();
+    m_BatchIndices.resize(at + size_t(indexCount));
+    for (int i = 0; i < indexCount; ++i)
+        m_BatchIndices[at + size_t(i)] = indices[i] + base;
+}
+
+void SdlRenderBackend::Flush() {
+    if (m_BatchIndices.empty() || !m_Renderer) {
+        m_BatchVertices.clear();
+        m_BatchIndices.clear();
+        return;
+    }
+    SDL_Texture* tex = m_BatchTexture ? Upload(*m_BatchTexture) : nullptr;
+    if (!m_BatchTexture || tex)
+        SDL_RenderGeometry(m_Renderer, tex, reinterpret_cast<const SDL_Vertex*>(m_BatchVertices.data()),
+                           int(m_BatchVertices.size()), m_BatchIndices.data(), int(m_BatchIndices.size()));
+    m_BatchVertices.clear();
+    m_BatchIndices.clear();
+    m_BatchTexture = nullptr;
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::ReadPixels() {
+    if (!m_Renderer) return nullptr;
+    Flush();
+    int w = Width(), h = Height();
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+        Log::Error(std::string("Could not read the screen: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
+    t->SetName("Screen");
+    return t;
+}
+
+bool SdlRenderBackend::SavePng(const std::string& path) {
+    auto shot = ReadPixels();
+    if (!shot) return false;
+    std::vector<uint8_t> rows = shot->CopyPixels(RowOrder::TopDown);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), shot->Width(), shot->Height(), 32,
+                                                        shot->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error(std::string("Could not save screenshot ") + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error(std::string("Could not save screenshot ") + path + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void SdlRenderBackend::Present() {
+    Flush();
+    if (m_Presents && m_Renderer) SDL_RenderPresent(m_Renderer);
+}
+
+void SdlRenderBackend::ForgetTexture(const Texture& texture) {
+    if (m_BatchTexture == &texture) Flush();
+    auto it = m_Textures.find(texture.Id());
+    if (it == m_Textures.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    m_Textures.erase(it);
+}
+
+namespace {
+
+std::shared_ptr<Texture> DecodePicture(std::string_view bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    int w = rgba->w, h = rgba->h;
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&px[size_t(y) * size_t(w) * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                    size_t(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
+}
+
+} // namespace
+
+void RegisterImageLoaders() {
+    Texture::SetDecoder(&DecodePicture);
+    Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
+        auto file = Resources::Locate(path, {".png", ".jpg"});
+        if (!file) return nullptr;
+        auto bytes = Files::ReadContentFile(*file);
+        auto tex = bytes ? Texture::Decode(*bytes, path) : nullptr;
+        if (!tex) Log::Error("Could not read the picture " + *file);
+        return tex;
+    });
+    Sprite::RegisterLoader();
+    SpriteAtlas::RegisterLoader();
+}
+
+std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
+    RegisterImageLoaders();
+    if (!video.Renderer()) return std::make_unique<RenderSystem>(nullptr);
+    return std::make_unique<RenderSystem>(
+        std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless()));
+}
+
+std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height) {
+    RegisterImageLoaders();
+    auto backend = std::make_unique<SdlRenderBackend>(width, height);
+    if (!backend->Ok()) return std::make_unique<RenderSystem>(nullptr);
+    return std::make_unique<RenderSystem>(std::move(backend));
+}
+
+} // namespace eng::sdl
