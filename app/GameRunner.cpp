@@ -65,13 +65,11 @@ int RunGame(const CommandLine& cl) {
         eng::RegisterEngineTypes();
         RegisterGameTypes();
         eng::Settings::Open(dataDir);
-        engine.AddSystem(
-            std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
+        engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
         // Drawing, and the --shot screenshots it takes.
         engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
-        for (const Shot& shot : cl.shots)
-            engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
+        for (const Shot& shot : cl.shots) engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

@@ -31,8 +31,7 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
-    m_Engine->AddSystem(
-        eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
+    m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
 }
 
 TestEngine::~TestEngine() {
@@ -50,18 +49,14 @@ void TestEngine::LoadScene(const std::string& name) {
     Step();
 }
 
-eng::RenderSystem* TestEngine::Render() {
-    return m_Engine->GetSystem<eng::RenderSystem>();
-}
+eng::RenderSystem* TestEngine::Render() { return m_Engine->GetSystem<eng::RenderSystem>(); }
 
 std::shared_ptr<eng::Texture> TestEngine::RenderPicture(float dt) {
     Step(1, dt);
     return Render()->ReadPixels();
 }
 
-bool TestEngine::Traced(std::string_view kind, std::string_view detail) const {
-    return CountTraced(kind, detail) > 0;
-}
+bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
 
 int TestEngine::CountTraced(std::string_view kind, std::string_view detail) const {
     int n = 0;
@@ -70,12 +65,8 @@ int TestEngine::CountTraced(std::string_view kind, std::string_view detail) cons
     return n;
 }
 
-std::string TestEngine::GameContentDir() {
-    return TOYCARS_CONTENT_DIR;
-}
-std::string TestEngine::FixturesDir() {
-    return TOYCARS_FIXTURES_DIR;
-}
+std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }
+std::string TestEngine::FixturesDir() { return TOYCARS_FIXTURES_DIR; }
 
 std::string TestEngine::MakeTempDir() {
     static std::mt19937_64 rng{std::random_device{}()};

@@ -14,19 +14,15 @@ SdlVideo::SdlVideo(bool headless, int width, int height, std::string title)
         m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (m_Surface) m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
     } else {
-        m_Window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (m_Window) {
-            m_Renderer =
-                SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
-    if (!m_Renderer)
-        Log::Error(std::string("Could not create the renderer: ") + SDL_GetError());
-    else
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    if (!m_Renderer) Log::Error(std::string("Could not create the renderer: ") + SDL_GetError());
+    else SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlVideo::~SdlVideo() {
@@ -40,37 +36,28 @@ void SdlVideo::FeedInput(const SDL_Event& e) {
     auto flip = [this](float x, float y) { return Vector2{x, float(m_Height) - y}; };
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            Input::FingerDown(0, flip(float(e.button.x), float(e.button.y)));
+        if (e.button.button == SDL_BUTTON_LEFT) Input::FingerDown(0, flip(float(e.button.x), float(e.button.y)));
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.state & SDL_BUTTON_LMASK)
-            Input::FingerMove(0, flip(float(e.motion.x), float(e.motion.y)));
+        if (e.motion.state & SDL_BUTTON_LMASK) Input::FingerMove(0, flip(float(e.motion.x), float(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            Input::FingerUp(0, flip(float(e.button.x), float(e.button.y)));
+        if (e.button.button == SDL_BUTTON_LEFT) Input::FingerUp(0, flip(float(e.button.x), float(e.button.y)));
         break;
     case SDL_FINGERDOWN:
-        Input::FingerDown(int(e.tfinger.fingerId) + 1,
-                          flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
+        Input::FingerDown(int(e.tfinger.fingerId) + 1, flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
         break;
     case SDL_FINGERMOTION:
-        Input::FingerMove(int(e.tfinger.fingerId) + 1,
-                          flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
+        Input::FingerMove(int(e.tfinger.fingerId) + 1, flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
         break;
     case SDL_FINGERUP:
-        Input::FingerUp(int(e.tfinger.fingerId) + 1,
-                        flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
+        Input::FingerUp(int(e.tfinger.fingerId) + 1, flip(e.tfinger.x * float(m_Width), e.tfinger.y * float(m_Height)));
         break;
     case SDL_KEYDOWN:
         if (!e.key.repeat) Input::KeyDown(SDL_GetKeyName(e.key.keysym.sym));
         break;
-    case SDL_KEYUP:
-        Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym));
-        break;
-    default:
-        break;
+    case SDL_KEYUP: Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym)); break;
+    default: break;
     }
 }
 
