@@ -100,6 +100,47 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex*
     m_BatchIndices.resize(at + size_t(indexCount));
     for (int i = 0; i < indexCount; ++i)
         m_BatchIndices[at + size_t(i)] = indices[i] + base;
+    ShareMainDiagonals(at);
+}
+
+void SdlRenderBackend::ShareMainDiagonals(size_t from) {
+    // SDL draws two triangles forming an upright rectangle as one fast copy, but in SDL 2.26 that copy
+    // samples only one texel when the triangles share the top-right to bottom-left diagonal. Such
+    // pairs are cut along the other diagonal instead: the same rectangle, the same picture.
+    int* idx = m_BatchIndices.data();
+    const RenderVertex* v = m_BatchVertices.data();
+    size_t n = m_BatchIndices.size();
+    for (size_t t = from; t + 6 <= n;) {
+        int* a = idx + t;
+        int* b = idx + t + 3;
+        int shared[2] = {-1, -1}, sharedCount = 0, onlyA = -1, onlyB = -1;
+        for (int i = 0; i < 3; ++i) {
+            bool inB = a[i] == b[0] || a[i] == b[1] || a[i] == b[2];
+            if (inB && sharedCount < 2)
+                shared[sharedCount++] = a[i];
+            else if (!inB)
+                onlyA = a[i];
+        }
+        for (int i = 0; i < 3; ++i)
+            if (b[i] != a[0] && b[i] != a[1] && b[i] != a[2]) onlyB = b[i];
+        if (sharedCount != 2 || onlyA < 0 || onlyB < 0) {
+            t += 3;
+            continue;
+        }
+        const RenderVertex &s0 = v[shared[0]], &s1 = v[shared[1]], &u = v[onlyA], &w = v[onlyB];
+        // An upright rectangle: the other two corners sit on the shared pair's rows and columns.
+        bool upright = (u.x == s0.x && u.y == s1.y && w.x == s1.x && w.y == s0.y) ||
+                       (u.x == s1.x && u.y == s0.y && w.x == s0.x && w.y == s1.y);
+        if (upright && (s0.x - s1.x) * (s0.y - s1.y) < 0) {
+            a[0] = onlyA;
+            a[1] = onlyB;
+            a[2] = shared[0];
+            b[0] = onlyA;
+            b[1] = onlyB;
+            b[2] = shared[1];
+        }
+        t += upright ? 6 : 3;
+    }
 }
 
 void SdlRenderBackend::Flush() {

@@ -42,6 +42,7 @@ public:
 
 private:
     SDL_Texture* Upload(const Texture& t);
+    void ShareMainDiagonals(size_t fromIndex);
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // off-screen target, when we own one
     bool m_OwnsRenderer = false;
