@@ -5,8 +5,11 @@
 
 // Drawing.
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace eng {
 
@@ -17,6 +20,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Camera>();
     TypeRegistry::Register<SpriteRenderer>();
     TypeRegistry::Register<MeshRenderer>();
+    TypeRegistry::Register<LineRenderer>();
+    TypeRegistry::Register<ParticleSystem>();
+    TypeRegistry::Register<TrailRenderer>();
 }
 
 } // namespace eng
