@@ -3,7 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/ScaleTween.h"
 
-// Drawing.
+// Drawing and animation.
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,13 +18,15 @@ namespace eng {
 void RegisterEngineTypes() {
     TypeRegistry::Register<ScaleTween>();
 
-    // Drawing.
+    // Drawing and animation.
     TypeRegistry::Register<Camera>();
     TypeRegistry::Register<SpriteRenderer>();
     TypeRegistry::Register<MeshRenderer>();
     TypeRegistry::Register<LineRenderer>();
     TypeRegistry::Register<ParticleSystem>();
     TypeRegistry::Register<TrailRenderer>();
+    TypeRegistry::Register<Animator>();
+    AnimationClip::RegisterLoader();
 }
 
 } // namespace eng

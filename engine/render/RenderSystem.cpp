@@ -63,7 +63,7 @@ void RenderSystem::NoteHidden(Renderer& r) {
 void RenderSystem::Render() {
     m_Stats = {};
     if (m_Backend) Screen::SetSize(m_Backend->Width(), m_Backend->Height());
-    for (Renderer* r : Renderer::Enabled())
+    for (Renderer* r : Renderer::AllEnabled())
         r->m_SeenThisFrame = false;
     DrawCameras();
     Overlay::RunPass(m_Backend.get());
@@ -81,7 +81,7 @@ void RenderSystem::DrawCameras() {
         if (m_Backend && cam->_Clear) m_Backend->Clear(cam->_BackgroundColor);
         Rect view = cam->WorldViewRect();
         m_Drawn.clear();
-        for (Renderer* r : Renderer::Enabled()) {
+        for (Renderer* r : Renderer::AllEnabled()) {
             if (!cam->DrawsLayer(r->GetObject().Layer())) continue;
             if (!Touches(r->WorldBounds(), view)) {
                 ++m_Stats.renderersCulled;
@@ -113,7 +113,7 @@ void RenderSystem::SendVisibility() {
         if (r && r->m_Visible && !r->IsActiveAndEnabled()) changes.emplace_back(ref, false);
     }
     Hidden().clear();
-    for (Renderer* r : Renderer::Enabled())
+    for (Renderer* r : Renderer::AllEnabled())
         if (r->m_SeenThisFrame != r->m_Visible) changes.emplace_back(Ref<Renderer>(r), r->m_SeenThisFrame);
     std::sort(changes.begin(), changes.end(),
               [](auto& a, auto& b) { return a.first->Serial() < b.first->Serial(); });

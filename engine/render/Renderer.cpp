@@ -51,7 +51,7 @@ void Renderer::OnDisable() {
     if (m_Visible) RenderSystem::NoteHidden(*this);
 }
 
-const std::vector<Renderer*>& Renderer::Enabled() {
+const std::vector<Renderer*>& Renderer::AllEnabled() {
     return Registry();
 }
 

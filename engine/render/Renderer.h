@@ -44,7 +44,7 @@ public:
     void OnDisable() override;
 
     /// Every enabled renderer on an active object, in no particular order.
-    static const std::vector<Renderer*>& Enabled();
+    static const std::vector<Renderer*>& AllEnabled();
 
 private:
     friend class RenderSystem;
