@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -24,7 +25,15 @@ static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents)
-    : m_Renderer(renderer), m_Presents(presents) {}
+    : m_Renderer(renderer), m_Presents(presents) {
+    DetectSoftware();
+}
+
+void SdlRenderBackend::DetectSoftware() {
+    SDL_RendererInfo info;
+    m_Software =
+        m_Renderer && SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderBackend::SdlRenderBackend(int width, int height) : m_OwnsRenderer(true) {
     m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -33,6 +42,7 @@ SdlRenderBackend::SdlRenderBackend(int width, int height) : m_OwnsRenderer(true)
         Log::Error(std::string("Could not create the off-screen renderer: ") + SDL_GetError());
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    DetectSoftware();
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -92,6 +102,8 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
 void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
                                      const int* indices, int indexCount) {
     if (!m_Renderer || vertexCount <= 0 || indexCount <= 0) return;
+    if (m_Software && texture && vertexCount == 4 && indexCount == 6 && CopyQuad(*texture, vertices, indices))
+        return;
     if (texture != m_BatchTexture) Flush();
     m_BatchTexture = texture;
     int base = int(m_BatchVertices.size());
@@ -101,6 +113,51 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex*
     for (int i = 0; i < indexCount; ++i)
         m_BatchIndices[at + size_t(i)] = indices[i] + base;
     ShareMainDiagonals(at);
+}
+
+bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, const int* idx) {
+    // The software renderer turns a picture much faster as one rotated copy than as two textured
+    // triangles, so a sprite-like quad goes that way: a rectangle (any angle) in one colour whose
+    // texture coordinates run along its edges, drawn as triangles (0, 1, 2) and (0, 2, 3).
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != quad[i]) return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    float e1x = v[1].x - v[0].x, e1y = v[1].y - v[0].y, e2x = v[3].x - v[0].x, e2y = v[3].y - v[0].y;
+    float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
+    if (w < 0.5f || h < 0.5f) return false;
+    const float tol = 0.01f;
+    if (std::fabs(v[0].x + e1x + e2x - v[2].x) > tol || std::fabs(v[0].y + e1y + e2y - v[2].y) > tol)
+        return false;
+    if (std::fabs(e1x * e2x + e1y * e2y) > tol * w * h) return false;
+    // u along the first edge, v along the second, nothing across.
+    if (v[1].v != v[0].v || v[3].u != v[0].u || v[2].u != v[1].u || v[2].v != v[3].v) return false;
+    if (v[0].u < 0 || v[1].u < 0 || v[0].v < 0 || v[3].v < 0 || v[0].u > 1 || v[1].u > 1 || v[0].v > 1 ||
+        v[3].v > 1)
+        return false;
+    SDL_Texture* tex = Upload(texture);
+    if (!tex) return false;
+    Flush();
+    float cross = e1x * e2y - e1y * e2x;
+    int tw = texture.Width(), th = texture.Height();
+    SDL_Rect src{int(std::lround(std::min(v[0].u, v[1].u) * float(tw))),
+                 int(std::lround(std::min(v[0].v, v[3].v) * float(th))),
+                 int(std::lround(std::fabs(v[1].u - v[0].u) * float(tw))),
+                 int(std::lround(std::fabs(v[3].v - v[0].v) * float(th)))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    int flip = SDL_FLIP_NONE;
+    if (v[1].u < v[0].u) flip |= SDL_FLIP_HORIZONTAL;
+    if (cross > 0 ? v[3].v < v[0].v : v[0].v < v[3].v) flip |= SDL_FLIP_VERTICAL;
+    float cx = v[0].x + (e1x + e2x) * 0.5f, cy = v[0].y + (e1y + e2y) * 0.5f;
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    double angle = std::atan2(double(e1y), double(e1x)) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+    SDL_SetTextureAlphaMod(tex, v[0].a);
+    SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
 }
 
 void SdlRenderBackend::ShareMainDiagonals(size_t from) {

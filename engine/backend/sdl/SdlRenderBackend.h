@@ -43,10 +43,13 @@ public:
 private:
     SDL_Texture* Upload(const Texture& t);
     void ShareMainDiagonals(size_t fromIndex);
+    bool CopyQuad(const Texture& texture, const RenderVertex* v, const int* indices);
+    void DetectSoftware();
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // off-screen target, when we own one
     bool m_OwnsRenderer = false;
     bool m_Presents = false;
+    bool m_Software = false;
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
