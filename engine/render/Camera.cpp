@@ -90,6 +90,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint({screen.x / w, screen.y / h, screen.z});
 }
 
+Camera::Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {origin, (GetTransform().Rotation() * Vector3{0, 0, 1}).Normalized()};
+}
+
 Rect Camera::WorldViewRect() const {
     Vector3 c[4] = {ViewportToWorldPoint({0, 0, 0}), ViewportToWorldPoint({1, 0, 0}),
                     ViewportToWorldPoint({1, 1, 0}), ViewportToWorldPoint({0, 1, 0})};

@@ -44,6 +44,13 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// Screen pixels (y up) and a distance in front of the camera to a world point.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction; ///< unit length
+    };
+    /// The line of sight through screen point `screen` (pixels, y up): it starts on the camera's
+    /// plane and runs along the view (+z for an unturned camera).
+    Ray ScreenPointToRay(Vector2 screen) const;
     /// World point to 0..1 across the view (y up).
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

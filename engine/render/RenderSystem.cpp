@@ -68,8 +68,11 @@ void RenderSystem::Render() {
     DrawCameras();
     Overlay::RunPass(m_Backend.get());
     TakeShots();
-    if (m_Backend) m_Backend->Present();
     SendVisibility();
+}
+
+void RenderSystem::EndFrame() {
+    if (m_Backend) m_Backend->Present();
 }
 
 void RenderSystem::DrawCameras() {

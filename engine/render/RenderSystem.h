@@ -22,6 +22,9 @@ public:
     ~RenderSystem() override;
 
     void Render() override;
+    /// Shows the frame. Systems that draw on the same target after the overlay (the debug console) do
+    /// so in their Render with an Order above 100; screenshots do not include them.
+    void EndFrame() override;
     int Order() const override { return 100; }
 
     RenderBackend* Backend() const { return m_Backend.get(); }
