@@ -28,6 +28,10 @@ const std::map<std::string, AnimProperty, std::less<>>& PropertyNames() {
     return m;
 }
 
+float& Axis(Vector3& v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
+
 bool AlwaysSteps(AnimProperty p) {
     return p == AnimProperty::Sprite || p == AnimProperty::Active || p == AnimProperty::Enabled;
 }
@@ -175,19 +179,12 @@ void AnimationClip::Sample(float time, const std::vector<Ref<Object>>& targets) 
             tr.SetLocalPosition({v[0], a.count > 1 ? v[1] : p.y, a.count > 2 ? v[2] : p.z});
             break;
         }
-        case AnimProperty::PositionX: {
-            Vector3 p = tr.LocalPosition();
-            tr.SetLocalPosition({v[0], p.y, p.z});
-            break;
-        }
-        case AnimProperty::PositionY: {
-            Vector3 p = tr.LocalPosition();
-            tr.SetLocalPosition({p.x, v[0], p.z});
-            break;
-        }
+        case AnimProperty::PositionX:
+        case AnimProperty::PositionY:
         case AnimProperty::PositionZ: {
             Vector3 p = tr.LocalPosition();
-            tr.SetLocalPosition({p.x, p.y, v[0]});
+            Axis(p, int(c.property) - int(AnimProperty::PositionX)) = v[0];
+            tr.SetLocalPosition(p);
             break;
         }
         case AnimProperty::Rotation:
@@ -201,14 +198,11 @@ void AnimationClip::Sample(float time, const std::vector<Ref<Object>>& targets) 
                 tr.SetLocalScale({v[0], v[1], a.count > 2 ? v[2] : s.z});
             break;
         }
-        case AnimProperty::ScaleX: {
-            Vector3 s = tr.LocalScale();
-            tr.SetLocalScale({v[0], s.y, s.z});
-            break;
-        }
+        case AnimProperty::ScaleX:
         case AnimProperty::ScaleY: {
-            Vector3 s = tr.LocalScale();
-            tr.SetLocalScale({s.x, v[0], s.z});
+            Vector3 sc = tr.LocalScale();
+            Axis(sc, int(c.property) - int(AnimProperty::ScaleX)) = v[0];
+            tr.SetLocalScale(sc);
             break;
         }
         case AnimProperty::Color:
