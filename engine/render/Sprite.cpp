@@ -43,13 +43,18 @@ void Sprite::RegisterLoader() {
                 Log::Warning("There is no picture " + path);
                 return nullptr;
             }
-            return FromTexture(tex);
+            auto sprite = FromTexture(tex);
+            sprite->m_Path = path;
+            return sprite;
         }
         std::string atlasPath = path.substr(0, hash), region = path.substr(hash + 1);
         auto atlas = Resources::Load<SpriteAtlas>(atlasPath);
         if (!atlas) return nullptr;
         auto sprite = atlas->Get(region);
-        if (!sprite) Log::Warning("There is no region " + region + " in the atlas " + atlasPath);
+        if (!sprite)
+            Log::Warning("There is no region " + region + " in the atlas " + atlasPath);
+        else if (sprite->m_Path.empty())
+            sprite->m_Path = path;
         return sprite;
     });
 }

@@ -26,6 +26,8 @@ public:
     Vector2 Pivot() const { return m_Pivot; }
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
     const std::string& Name() const { return m_Name; }
+    /// Resource path it was loaded by ("Textures/UI/Buttons#home"); empty for sprites made by code.
+    const std::string& Path() const { return m_Path; }
     /// Size in world units (before the object's scale).
     Vector2 Size() const { return {m_Rect.w / m_PixelsPerUnit, m_Rect.h / m_PixelsPerUnit}; }
     /// Local rectangle the sprite covers around its pivot, in world units.
@@ -42,6 +44,7 @@ private:
     Vector2 m_Pivot;
     float m_PixelsPerUnit;
     std::string m_Name;
+    std::string m_Path;
 };
 
 } // namespace eng

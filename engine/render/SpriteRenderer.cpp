@@ -18,8 +18,9 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
 }
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
-    std::string name = sprite ? sprite->Name() : std::string();
-    _Sprite = Asset<Sprite>(std::move(sprite), std::move(name));
+    // A sprite loaded by name keeps that name, so copies of the object load it again.
+    std::string path = sprite ? sprite->Path() : std::string();
+    _Sprite = Asset<Sprite>(std::move(sprite), std::move(path));
 }
 
 Rect SpriteRenderer::WorldBounds() const {

@@ -1,5 +1,6 @@
 // What ends up on top, and where sprites land: sorting layers, orders, creation order, atlas
 // regions and pivots, flips, the overlay pass.
+#include "engine/core/Template.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -95,6 +96,18 @@ TEST_F(RenderTest, MissingSpritesDrawNothingAndSayWhy) {
     EXPECT_TRUE(SameColor(At(pic, 0, 0), Background));
     EXPECT_TRUE(engine.Traced("log", "There is no region nothere in the atlas Textures/Atlas"));
     EXPECT_TRUE(engine.Traced("log", "There is no picture Textures/Nowhere"));
+}
+
+TEST_F(RenderTest, CopiesKeepSpritesChosenByCode) {
+    auto* o = eng::Object::Create("decoration");
+    auto* r = o->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(eng::Sprite::Load("Textures/Atlas#top"));
+    r->_SortingOrder = 35;
+    auto* copy = eng::Instantiate(o);
+    auto* rc = copy->GetComponent<eng::SpriteRenderer>();
+    ASSERT_TRUE(rc->GetSprite());
+    EXPECT_EQ(rc->GetSprite(), r->GetSprite()) << "the same cached region";
+    EXPECT_EQ(rc->_SortingOrder, 35);
 }
 
 TEST_F(RenderTest, OverlayDrawsOverTheWorldForOneFrame) {
