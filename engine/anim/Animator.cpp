@@ -81,7 +81,14 @@ void Animator::Enter(int state, float normalizedTime) {
     clip->Sample(clip->Loop() && len > 0 ? std::fmod(m_Time, len) : std::min(m_Time, len), m_Targets);
 }
 
+void Animator::SyncParams() const {
+    // Parameters added by code after the animator woke are picked up on first use.
+    for (size_t i = m_Params.size(); i < _Parameters.size(); ++i)
+        m_Params.push_back({_Parameters[i]._Name, _Parameters[i]._Type, _Parameters[i]._Default});
+}
+
 Animator::Param* Animator::FindParam(const std::string& name, AnimatorParameterType type) {
+    SyncParams();
     for (Param& p : m_Params)
         if (p.name == name) {
             if (p.type != type) Warn("parameter " + name + " is not of the kind set");
@@ -92,6 +99,7 @@ Animator::Param* Animator::FindParam(const std::string& name, AnimatorParameterT
 }
 
 const Animator::Param* Animator::FindParam(const std::string& name) const {
+    SyncParams();
     for (const Param& p : m_Params)
         if (p.name == name) return &p;
     return nullptr;
@@ -220,6 +228,7 @@ void Animator::Advance(float dt) {
 void Animator::Update() {
     float dt =
         _UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    if (m_State < 0 && !_States.empty()) OnEnable(); // states given by code after waking
     TryTransitions();
     Advance(dt * _Speed);
 }

@@ -68,7 +68,8 @@ private:
     void Advance(float dt);
     void Warn(const std::string& message) const;
 
-    std::vector<Param> m_Params;
+    void SyncParams() const;
+    mutable std::vector<Param> m_Params;
     int m_State = -1;
     unsigned m_Entered = 0; // bumped by every Enter, so events notice a switch
     float m_Time = 0;       // seconds in the current state, not wrapped

@@ -42,12 +42,17 @@ void Camera::OnDisable() {
 }
 
 Camera* Camera::Main() {
-    Camera* first = nullptr;
-    for (Camera* c : AllEnabled()) {
-        if (c->GetObject().CompareTag("MainCamera")) return c;
-        if (!first) first = c;
+    // Called often (every step by followers and water), so no list is built here.
+    Camera *tagged = nullptr, *first = nullptr;
+    auto before = [](Camera* a, Camera* b) {
+        return !b || (a->_Depth != b->_Depth ? a->_Depth < b->_Depth : a->m_Serial < b->m_Serial);
+    };
+    for (Camera* c : Registry()) {
+        if (c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
+        if (c->GetObject().CompareTag("MainCamera") && before(c, tagged)) tagged = c;
+        if (before(c, first)) first = c;
     }
-    return first;
+    return tagged ? tagged : first;
 }
 
 std::vector<Camera*> Camera::AllEnabled() {

@@ -144,4 +144,19 @@ TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheGameIsPaused) {
     EXPECT_EQ(animator->CurrentStateName(), "Drive");
 }
 
+TEST_F(AnimatorTest, AnimatorsBuiltByCodeTakeStatesAndParametersAddedLater) {
+    auto* o = eng::Object::Create("coin");
+    auto* a = o->AddComponent<eng::Animator>();
+    eng::AnimatorStateDef spin;
+    spin._Name = "Spin";
+    spin._Clip = eng::Asset<eng::AnimationClip>("Animations/Spin");
+    a->_States.push_back(spin);
+    a->_Parameters.push_back({"Eaten", eng::AnimatorParameterType::Bool, 0});
+    engine.Step();
+    EXPECT_EQ(a->CurrentStateName(), "Spin");
+    a->SetBool("Eaten", true);
+    EXPECT_TRUE(a->GetBool("Eaten"));
+    EXPECT_FALSE(engine.Traced("log", "Animator on coin"));
+}
+
 } // namespace
