@@ -57,10 +57,12 @@ float ParticleSystem::Random01() {
     return float(m_Rng >> 8) / float(1u << 24);
 }
 
-void ParticleSystem::Awake() {
-    m_Rng = g_NextSeed;
+ParticleSystem::ParticleSystem() {
+    m_Rng = g_NextSeed ? g_NextSeed : 1;
     g_NextSeed = g_NextSeed * 1664525u + 1013904223u;
-    if (m_Rng == 0) m_Rng = 1;
+}
+
+void ParticleSystem::Awake() {
     if (_PlayOnAwake) Play();
 }
 

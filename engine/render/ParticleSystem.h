@@ -16,6 +16,7 @@ public:
     using Base = Renderer;
     static constexpr const char* TypeName = "ParticleSystem";
     static void Describe(Fields<ParticleSystem>& f);
+    ParticleSystem();
 
     /// Seconds of one emission cycle.
     float _Duration = 5;
@@ -77,7 +78,7 @@ private:
     bool m_EmissionEnabled = true;
     float m_Time = 0;
     float m_EmitDebt = 0;
-    uint32_t m_Rng;
+    uint32_t m_Rng = 1;
 };
 
 } // namespace eng
