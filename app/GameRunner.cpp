@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/SdlUrl.h"
+#include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -17,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/RenderSystem.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -87,6 +89,9 @@ int RunGame(const CommandLine& cl) {
         // Addresses for the player go to the system's browser or store; headless runs open nothing.
         eng::UrlOpener::SetBackend(cl.headless ? eng::UrlOpener::Backend{}
                                                : eng::UrlOpener::Backend{eng::sdl::OpenUrl});
+        // Drawing, and the --shot screenshots it takes.
+        engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
+        for (const Shot& shot : cl.shots) engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

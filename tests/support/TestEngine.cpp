@@ -2,12 +2,15 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/input/GestureSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>
@@ -34,6 +37,7 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     m_Engine->AddSystem(std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
     // Input: the gesture recognizer.
     m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
+    m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
 }
 
 TestEngine::~TestEngine() {
@@ -52,6 +56,12 @@ void TestEngine::LoadScene(const std::string& name) {
 }
 
 eng::AudioSystem& TestEngine::Audio() { return *m_Engine->GetSystem<eng::AudioSystem>(); }
+eng::RenderSystem* TestEngine::Render() { return m_Engine->GetSystem<eng::RenderSystem>(); }
+
+std::shared_ptr<eng::Texture> TestEngine::RenderPicture(float dt) {
+    Step(1, dt);
+    return Render()->ReadPixels();
+}
 
 bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
 

@@ -11,7 +11,9 @@
 
 namespace eng {
 class AudioSystem;
-}
+class RenderSystem;
+class Texture;
+} // namespace eng
 
 class TestEngine {
 public:
@@ -28,6 +30,12 @@ public:
     eng::AudioSystem& Audio();
     /// Loads a scene and runs the frame that activates it.
     void LoadScene(const std::string& name);
+
+    /// The drawing system (an off-screen software picture of the engine's configured size).
+    eng::RenderSystem* Render();
+    /// Runs one frame of `dt` and returns what it drew; pixel (0, 0) is the bottom-left corner,
+    /// like screen points, so `picture->GetPixel(x, y)` reads screen point (x, y).
+    std::shared_ptr<eng::Texture> RenderPicture(float dt = 1.0f / 60.0f);
 
     const std::string& DataDir() const { return m_DataDir; }
     const std::vector<eng::TraceLine>& TraceLines() const { return m_Trace; }

@@ -136,11 +136,4 @@ void SdlVideo::BeginFrame() {
     }
 }
 
-void SdlVideo::Render() {
-    if (!m_Renderer) return;
-    SDL_SetRenderDrawColor(m_Renderer, 140, 205, 250, 255);
-    SDL_RenderClear(m_Renderer);
-    if (!m_Headless) SDL_RenderPresent(m_Renderer);
-}
-
 } // namespace eng::sdl

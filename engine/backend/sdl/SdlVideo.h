@@ -1,5 +1,6 @@
 #pragma once
 // The window (or, headless, an off-screen surface) and its SDL renderer; reads window events.
+// Drawing on it, and showing the frame, is the drawing system's (SdlRenderBackend).
 #include "engine/core/System.h"
 
 #include <string>
@@ -18,10 +19,10 @@ public:
     ~SdlVideo() override;
     bool Ok() const { return m_Renderer != nullptr; }
     void BeginFrame() override;
-    void Render() override;
     int Order() const override { return -100; }
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
+    bool Headless() const { return m_Headless; }
     SDL_Renderer* Renderer() const { return m_Renderer; }
 
 private:

@@ -1,0 +1,72 @@
+#pragma once
+// Drawing on an SDL renderer: batched SDL_RenderGeometry calls, textures uploaded on demand,
+// read-back and PNG screenshots. Works with the software renderer that headless runs use.
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+class RenderSystem;
+}
+
+namespace eng::sdl {
+
+class SdlVideo;
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    /// Draws on `renderer`, owned by someone else (the window's).
+    explicit SdlRenderBackend(SDL_Renderer* renderer, bool presents);
+    /// Draws into an off-screen picture of its own with the software renderer.
+    SdlRenderBackend(int width, int height);
+    ~SdlRenderBackend() override;
+
+    bool Ok() const { return m_Renderer != nullptr; }
+    int Width() const override;
+    int Height() const override;
+    void Clear(Color c) override;
+    void DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    void Flush() override;
+    std::shared_ptr<Texture> ReadPixels() override;
+    bool SavePng(const std::string& path) override;
+    void Present() override;
+    void ForgetTexture(const Texture& texture) override;
+
+private:
+    SDL_Texture* Upload(const Texture& t);
+    void ShareMainDiagonals(size_t fromIndex);
+    bool CopyQuad(const Texture& texture, const RenderVertex* v, const int* indices);
+    void DetectSoftware();
+    SDL_Renderer* m_Renderer = nullptr;
+    SDL_Surface* m_Surface = nullptr; // off-screen target, when we own one
+    bool m_OwnsRenderer = false;
+    bool m_Presents = false;
+    bool m_Software = false;
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        unsigned version = 0;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<uint64_t, Uploaded> m_Textures;
+    // The batch: consecutive triangles that share a texture go out in one call.
+    const Texture* m_BatchTexture = nullptr;
+    std::vector<RenderVertex> m_BatchVertices;
+    std::vector<int> m_BatchIndices;
+};
+
+/// Installs the PNG/JPEG decoder for textures and the loaders for pictures, sprites and atlases.
+void RegisterImageLoaders();
+/// The drawing system on `video`'s renderer (its window, or its off-screen surface when headless).
+std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video);
+/// The drawing system on an off-screen software picture of its own (tests, tools).
+std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height);
+
+} // namespace eng::sdl

@@ -1,0 +1,114 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/RenderBackend.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+std::atomic<uint64_t> g_NextId{1};
+Texture::Decoder g_Decoder = nullptr;
+
+uint8_t ToByte(float v) {
+    return uint8_t(Clamp01(v) * 255.0f + 0.5f);
+}
+} // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : m_Width(std::max(0, width)), m_Height(std::max(0, height)), m_Id(g_NextId++) {
+    m_Pixels.resize(size_t(m_Width) * size_t(m_Height) * 4);
+    Fill(fill);
+}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, RowOrder order)
+    : m_Width(std::max(0, width)), m_Height(std::max(0, height)), m_Pixels(std::move(rgba)),
+      m_Id(g_NextId++) {
+    m_Pixels.resize(size_t(m_Width) * size_t(m_Height) * 4, 0);
+    if (order == RowOrder::TopDown) FlipRows(m_Pixels, m_Width, m_Height);
+}
+
+Texture::~Texture() {
+    if (RenderBackend* b = RenderBackend::Current()) b->ForgetTexture(*this);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+    const uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+Color Texture::GetPixelUV(float u, float v) const {
+    if (m_Width == 0 || m_Height == 0) return Color::Clear();
+    int x = std::clamp(int(Clamp01(u) * float(m_Width)), 0, m_Width - 1);
+    int y = std::clamp(int(Clamp01(v) * float(m_Height)), 0, m_Height - 1);
+    return GetPixel(x, y);
+}
+
+void Texture::Fill(Color c) {
+    uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (size_t i = 0; i < m_Pixels.size(); i += 4)
+        std::memcpy(&m_Pixels[i], px, 4);
+}
+
+std::vector<uint8_t> Texture::CopyPixels(RowOrder order) const {
+    std::vector<uint8_t> out = m_Pixels;
+    if (order == RowOrder::TopDown) FlipRows(out, m_Width, m_Height);
+    return out;
+}
+
+bool Texture::LoadRawData(std::string_view bytes, RowOrder order) {
+    if (bytes.size() != m_Pixels.size()) return false;
+    std::memcpy(m_Pixels.data(), bytes.data(), bytes.size());
+    if (order == RowOrder::TopDown) FlipRows(m_Pixels, m_Width, m_Height);
+    return true;
+}
+
+bool Texture::LoadRawData(const std::vector<uint8_t>& bytes, RowOrder order) {
+    return LoadRawData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), order);
+}
+
+void Texture::FlipRows(std::vector<uint8_t>& rgba, int width, int height) {
+    size_t row = size_t(width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = &rgba[size_t(y) * row];
+        uint8_t* b = &rgba[size_t(height - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string name) {
+    if (!g_Decoder || bytes.empty()) return nullptr;
+    auto t = g_Decoder(bytes);
+    if (t) t->SetName(std::move(name));
+    return t;
+}
+
+void Texture::SetDecoder(Decoder decoder) {
+    g_Decoder = decoder;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = [] {
+        auto t = std::make_shared<Texture>(1, 1, Color::White());
+        t->SetName("White");
+        return t;
+    }();
+    return white;
+}
+
+} // namespace eng

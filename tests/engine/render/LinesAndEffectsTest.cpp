@@ -1,0 +1,139 @@
+// Line renderers, trails and particle systems in rendered pictures.
+#include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace rendertest;
+
+namespace {
+
+TEST_F(RenderTest, LineCoversItsWidthAndTurnsCorners) {
+    auto* line = eng::Object::Create("line")->AddComponent<eng::LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {0, 2, 0}});
+    line->_Width = 0.5f;
+    line->_Color = Green;
+    auto pic = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(pic, -1, 0.2f), Green));
+    EXPECT_TRUE(SameColor(At(pic, -1, 0.3f), Background));
+    EXPECT_TRUE(SameColor(At(pic, 0.2f, 1), Green));
+    EXPECT_TRUE(SameColor(At(pic, 0.2f, -0.2f), Green)) << "the mitred outer corner is filled";
+    EXPECT_TRUE(SameColor(At(pic, 1, 1), Background));
+
+    // Local points move with the object.
+    line->_UseWorldSpace = false;
+    line->GetObject().GetTransform().SetPosition({0, -2, 0});
+    pic = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(pic, -1, -2), Green));
+    EXPECT_TRUE(SameColor(At(pic, -1, 0), Background));
+}
+
+TEST_F(RenderTest, LineTextureRepeatsByItsScale) {
+    auto tex = std::make_shared<eng::Texture>(2, 1);
+    tex->SetPixel(0, 0, Red);
+    tex->SetPixel(1, 0, Green);
+    auto* line = eng::Object::Create("rope")->AddComponent<eng::LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+    line->_Width = 0.4f;
+    line->SetTexture(tex);
+    auto pic = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(pic, -1.5f, 0), Red));
+    EXPECT_TRUE(SameColor(At(pic, 1.5f, 0), Green));
+
+    line->_TextureScale = {2, 1}; // a rope cut in half keeps its link density this way
+    pic = engine.RenderPicture();
+    for (float x : {-1.5f, 0.5f})
+        EXPECT_TRUE(SameColor(At(pic, x, 0), Red)) << x;
+    for (float x : {-0.5f, 1.5f})
+        EXPECT_TRUE(SameColor(At(pic, x, 0), Green)) << x;
+}
+
+TEST_F(RenderTest, TrailFollowsAndCanBeSwitchedOffByItsTime) {
+    auto* o = eng::Object::Create("cutter");
+    auto* trail = o->AddComponent<eng::TrailRenderer>();
+    trail->_Time = 1;
+    trail->_StartWidth = trail->_EndWidth = 0.4f;
+    trail->_StartColor = trail->_EndColor = Blue;
+    o->GetTransform().SetPosition({-3, 0, 0});
+    for (int i = 0; i <= 10; ++i) {
+        o->GetTransform().SetPosition({-3 + 0.2f * float(i), 0, 0});
+        engine.Step();
+    }
+    auto pic = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(pic, -2, 0), Blue)) << "the ribbon lies where the object went";
+    EXPECT_TRUE(SameColor(At(pic, 0, 0), Background));
+
+    trail->_Time = 0;
+    pic = engine.RenderPicture();
+    EXPECT_EQ(trail->PointCount(), 0);
+    EXPECT_TRUE(SameColor(At(pic, -2, 0), Background));
+
+    // Jump elsewhere, then bring the time back: no streak from the old place.
+    o->GetTransform().SetPosition({2, 2, 0});
+    engine.Step();
+    trail->_Time = 1;
+    o->GetTransform().SetPosition({2.5f, 2, 0});
+    engine.Step();
+    o->GetTransform().SetPosition({3, 2, 0});
+    pic = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(pic, 2.7f, 2), Blue));
+    EXPECT_TRUE(SameColor(At(pic, 0, 1), Background));
+    EXPECT_TRUE(SameColor(At(pic, -1, 0), Background));
+
+    engine.RunFor(1.2f);
+    EXPECT_LE(trail->PointCount(), 1) << "points die after the trail's time";
+}
+
+TEST_F(RenderTest, ParticlesEmitAtTheirRateAndDieAfterTheirLifetime) {
+    auto* o = eng::Object::Create("sparks");
+    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    ps->_EmissionRate = 20;
+    ps->_StartLifetime = 0.5f;
+    ps->_StartSpeed = 2;
+    ps->_SpreadAngle = 0;
+    ps->_Duration = 1;
+    ps->_Looping = false;
+    ps->_StartSize = 0.3f;
+    ps->_EndAlpha = 1;
+    ps->_StartColor = Red;
+    engine.RunFor(0.4f, 0.02f);
+    EXPECT_NEAR(ps->ParticleCount(), 8, 1);
+    auto pic = engine.RenderPicture(0.02f);
+    EXPECT_TRUE(SameColor(At(pic, 0, 0.5f), Red))
+        << "particles rise: the object's forward axis faces the camera";
+    EXPECT_TRUE(SameColor(At(pic, 0, -0.5f), Background));
+
+    engine.RunFor(0.7f, 0.02f);
+    EXPECT_FALSE(ps->IsPlaying()) << "a one-shot cycle ends";
+    engine.RunFor(0.6f, 0.02f);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+
+    // Turned in 3D the way the water turns a splash for a fast car, the effect sprays sideways.
+    o->GetTransform().SetLocalRotation(eng::Quaternion::Euler(0, 90, -90));
+    ps->_Burst = 5;
+    ps->_EmissionRate = 0;
+    ps->Play();
+    EXPECT_EQ(ps->ParticleCount(), 5);
+    engine.RunFor(0.3f, 0.02f);
+    pic = engine.RenderPicture(0.02f);
+    EXPECT_TRUE(SameColor(At(pic, 0.6f, 0), Red));
+    EXPECT_TRUE(SameColor(At(pic, 0, 0.6f), Background));
+}
+
+TEST_F(RenderTest, ParticleEmissionSwitchesOffAndOn) {
+    auto* ps = eng::Object::Create("smoke")->AddComponent<eng::ParticleSystem>();
+    ps->_EmissionRate = 50;
+    ps->_StartLifetime = 10;
+    ps->SetEmissionEnabled(false);
+    engine.RunFor(0.5f, 0.02f);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    ps->SetEmissionEnabled(true);
+    engine.RunFor(0.5f, 0.02f);
+    EXPECT_NEAR(ps->ParticleCount(), 25, 2);
+    ps->Stop(true);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+} // namespace
