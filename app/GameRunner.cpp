@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -65,6 +66,7 @@ int RunGame(const CommandLine& cl) {
         eng::Settings::Open(dataDir);
         engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
+        engine.AddSystem(std::make_unique<eng::PhysicsSystem>());
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

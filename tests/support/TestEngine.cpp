@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>
@@ -28,6 +29,7 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
+    m_Engine->AddSystem(std::make_unique<eng::PhysicsSystem>());
 }
 
 TestEngine::~TestEngine() {
