@@ -29,7 +29,7 @@ public:
     Vector2 _Anchor;
     /// In the connected body's local space, or in world space without a connected body.
     Vector2 _ConnectedAnchor;
-    /// Places the connected anchor on the anchor whenever the joint is made.
+    /// Places the connected anchor on the anchor whenever the joint is made (and writes it back).
     bool _AutoConfigureConnectedAnchor = true;
 
     explicit Joint2D(JointKind2D kind) : m_Kind(kind) {}

@@ -45,8 +45,8 @@ void Box2DWorld::EnableJoint(Joint2D& j) {
     auto* jp = new JointProxy;
     jp->joint = &j;
     j.m_Proxy = jp;
+    // Made at the next step or setter call: code that adds a joint sets its fields afterwards.
     m_Joints.push_back(jp);
-    CheckJoint(*jp);
 }
 
 void Box2DWorld::RemoveJoint(Joint2D& j) {
@@ -135,9 +135,12 @@ void Box2DWorld::BuildJoint(JointProxy& jp) {
     if (!connected && jp.hadConnected) return; // its body is gone: wait for a new one
     BodyProxy* po = own->m_Proxy;
     BodyProxy* pc = connected ? connected->m_Proxy : nullptr;
-    for (BodyProxy* p : {po, pc})
-        if (p)
-            if (unsigned v = p->transform->Version(); v != p->seenVersion) OnTransformMoved(*p, v);
+    // Anchors are read from the Transforms: the bodies must be where their Transforms are.
+    for (BodyProxy* p : {po, pc}) {
+        if (!p) continue;
+        ApplyBodySettings(*p);
+        if (unsigned v = p->transform->Version(); v != p->seenVersion) OnTransformMoved(*p, v);
+    }
     b2Body* bo = po->body;
     b2Body* bc = pc ? pc->body : m_Ground;
 

@@ -837,6 +837,8 @@ void Box2DWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
         --b.m_IgnoreCount;
     }
     if (a.m_Proxy) Refilter(*a.m_Proxy);
+    if (b.m_Proxy && b.m_Proxy->body && b.m_Proxy->body->body->GetType() != b2_staticBody)
+        b.m_Proxy->body->body->SetAwake(true);
 }
 
 bool Box2DWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
