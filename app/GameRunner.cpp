@@ -19,6 +19,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -92,6 +93,7 @@ int RunGame(const CommandLine& cl) {
         // Drawing, and the --shot screenshots it takes.
         engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
         for (const Shot& shot : cl.shots) engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
+        engine.AddSystem(std::make_unique<eng::PhysicsSystem>());
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

@@ -4,6 +4,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/PropertyTween.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
+#include "engine/physics/WheelJoint2D.h"
 #include "engine/tween/ScaleTween.h"
 
 // Drawing and animation.
@@ -35,6 +45,17 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<TrailRenderer>();
     TypeRegistry::Register<Animator>();
     AnimationClip::RegisterLoader();
+    // Physics.
+    TypeRegistry::Register<Rigidbody2D>();
+    TypeRegistry::Register<BoxCollider2D>();
+    TypeRegistry::Register<CircleCollider2D>();
+    TypeRegistry::Register<PolygonCollider2D>();
+    TypeRegistry::Register<EdgeCollider2D>();
+    TypeRegistry::Register<WheelJoint2D>();
+    TypeRegistry::Register<HingeJoint2D>();
+    TypeRegistry::Register<SpringJoint2D>();
+    TypeRegistry::Register<DistanceJoint2D>();
+    TypeRegistry::Register<MeshCollider>();
 }
 
 } // namespace eng

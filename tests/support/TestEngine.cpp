@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>
@@ -38,6 +39,7 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     // Input: the gesture recognizer.
     m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
     m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
+    m_Engine->AddSystem(std::make_unique<eng::PhysicsSystem>());
 }
 
 TestEngine::~TestEngine() {

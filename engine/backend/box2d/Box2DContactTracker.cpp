@@ -1,0 +1,81 @@
+#include "engine/backend/box2d/Box2DContactTracker.h"
+
+#include "engine/backend/box2d/Box2DWorld.h"
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+namespace eng {
+
+namespace {
+ColliderProxy* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
+}
+Vector2 VelocityOf(const b2Fixture* f) {
+    const b2Vec2& v = f->GetBody()->GetLinearVelocity();
+    return {v.x, v.y};
+}
+} // namespace
+
+Box2DContactTracker::~Box2DContactTracker() {
+    for (Pair* p : m_Active)
+        delete p;
+}
+
+void Box2DContactTracker::Begin(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    ColliderProxy* a = ColliderOf(fa);
+    ColliderProxy* b = ColliderOf(fb);
+    if (!a || !b || a == b) return;
+    Key key = MakeKey(a, b);
+    Pair*& pair = m_Pairs[key];
+    if (!pair) {
+        pair = new Pair;
+        pair->a = const_cast<ColliderProxy*>(key.a);
+        pair->b = const_cast<ColliderProxy*>(key.b);
+    }
+    if (pair->touching++ > 0) return;
+    pair->trigger = fa->IsSensor() || fb->IsSensor();
+    pair->enteredStep = m_Step;
+    m_Active.push_back(pair);
+    bool aFirst = pair->a == a;
+    Vector2 va = VelocityOf(aFirst ? fa : fb), vb = VelocityOf(aFirst ? fb : fa);
+    m_Events.push_back({ContactPhase::Enter, pair->trigger, Ref<Collider2D>(pair->a->collider),
+                        Ref<Collider2D>(pair->b->collider), va, vb});
+}
+
+void Box2DContactTracker::End(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    ColliderProxy* a = ColliderOf(fa);
+    ColliderProxy* b = ColliderOf(fb);
+    if (!a || !b) return;
+    auto it = m_Pairs.find(MakeKey(a, b));
+    if (it == m_Pairs.end()) return;
+    Pair* pair = it->second;
+    if (--pair->touching > 0) return;
+    m_Pairs.erase(it);
+    pair->ended = true;
+    bool aFirst = pair->a == a;
+    Vector2 va = VelocityOf(aFirst ? fa : fb), vb = VelocityOf(aFirst ? fb : fa);
+    m_Events.push_back({ContactPhase::Exit, pair->trigger, Ref<Collider2D>(pair->a->collider),
+                        Ref<Collider2D>(pair->b->collider), va, vb});
+}
+
+void Box2DContactTracker::Compact() {
+    size_t kept = 0;
+    for (Pair* p : m_Active) {
+        if (p->ended)
+            delete p;
+        else
+            m_Active[kept++] = p;
+    }
+    m_Active.resize(kept);
+}
+
+bool Box2DContactTracker::IsTouching(const ColliderProxy* a, const ColliderProxy* b) const {
+    return m_Pairs.count(MakeKey(a, b)) > 0;
+}
+
+} // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+// Turns Box2D's fixture contacts into collider pairs: a pair begins when its first fixture contact
+// starts touching and ends when its last one stops (a concave polygon or an edge is several
+// fixtures). Begins and ends are queued as events; the pairs still touching are kept for the stays.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/ContactDispatcher.h"
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+class b2Contact;
+
+namespace eng {
+
+class Collider2D;
+struct ColliderProxy;
+
+class Box2DContactTracker {
+public:
+    struct Pair {
+        ColliderProxy* a = nullptr;
+        ColliderProxy* b = nullptr;
+        int touching = 0;
+        bool trigger = false;
+        bool ended = false;
+        long long enteredStep = 0;
+    };
+    struct Event {
+        ContactPhase phase;
+        bool trigger;
+        Ref<Collider2D> a, b;
+        Vector2 velocityA, velocityB;
+    };
+
+    Box2DContactTracker() = default;
+    ~Box2DContactTracker();
+    Box2DContactTracker(const Box2DContactTracker&) = delete;
+    Box2DContactTracker& operator=(const Box2DContactTracker&) = delete;
+
+    /// From the Box2D listener (inside the step or inside a Box2D call that ends contacts).
+    void Begin(b2Contact* contact);
+    void End(b2Contact* contact);
+
+    /// Starts a new step number; pairs that begin during it get their first stay on the next step.
+    void NextStep() { ++m_Step; }
+    long long CurrentStep() const { return m_Step; }
+
+    std::vector<Event>& Events() { return m_Events; }
+    /// Touching pairs (and ended ones until Compact).
+    const std::vector<Pair*>& Active() const { return m_Active; }
+    /// Frees the pairs that ended.
+    void Compact();
+    bool IsTouching(const ColliderProxy* a, const ColliderProxy* b) const;
+
+private:
+    struct Key {
+        const ColliderProxy* a;
+        const ColliderProxy* b;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+        }
+    };
+    static Key MakeKey(const ColliderProxy* a, const ColliderProxy* b) {
+        return a < b ? Key{a, b} : Key{b, a};
+    }
+
+    std::unordered_map<Key, Pair*, KeyHash> m_Pairs;
+    std::vector<Pair*> m_Active;
+    std::vector<Event> m_Events;
+    long long m_Step = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,389 @@
+// The joint part of Box2DWorld: making, re-making and updating Box2D joints for the joint components.
+#include "engine/backend/box2d/Box2DWorld.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
+#include "engine/physics/WheelJoint2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+JointProxy* JointOf(b2Joint* j) {
+    return reinterpret_cast<JointProxy*>(j->GetUserData().pointer);
+}
+
+/// A spring of `hertz` with `ratio` damping between two bodies; 0 Hz is no spring at all.
+void SoftSpring(float hertz, float ratio, const b2Body* a, const b2Body* b, float& stiffness,
+                float& damping) {
+    stiffness = damping = 0;
+    if (hertz > 0) b2LinearStiffness(stiffness, damping, hertz, std::max(ratio, 0.0f), a, b);
+}
+
+} // namespace
+
+void Box2DWorld::EnableJoint(Joint2D& j) {
+    ApiScope scope(*this);
+    if (j.m_Proxy) return;
+    auto* jp = new JointProxy;
+    jp->joint = &j;
+    j.m_Proxy = jp;
+    // Made at the next step or setter call: code that adds a joint sets its fields afterwards.
+    m_Joints.push_back(jp);
+}
+
+void Box2DWorld::RemoveJoint(Joint2D& j) {
+    ApiScope scope(*this);
+    JointProxy* jp = j.m_Proxy;
+    if (!jp) return;
+    DestroyJoint(*jp);
+    std::erase(m_Joints, jp);
+    j.m_Proxy = nullptr;
+    delete jp;
+}
+
+void Box2DWorld::SyncJoint(Joint2D& j) {
+    ApiScope scope(*this);
+    if (j.m_Proxy) CheckJoint(*j.m_Proxy);
+}
+
+void Box2DWorld::ForgetJoint(b2Joint* joint) {
+    if (JointProxy* jp = JointOf(joint)) {
+        jp->joint2 = nullptr;
+        jp->dirty = true;
+    }
+}
+
+void Box2DWorld::DestroyJoint(JointProxy& jp) {
+    if (!jp.joint2) return;
+    m_World->DestroyJoint(jp.joint2);
+    jp.joint2 = nullptr;
+}
+
+namespace {
+
+// Settings whose change needs a new Box2D joint.
+bool StructureChanged(const JointProxy& jp) {
+    const Joint2D& j = *jp.joint;
+    if (j._Anchor != jp.anchor || j._ConnectedAnchor != jp.connectedAnchor ||
+        j._AutoConfigureConnectedAnchor != jp.autoAnchor || j._EnableCollision != jp.enableCollision)
+        return true;
+    switch (j.Kind()) {
+    case JointKind2D::Wheel:
+        return static_cast<const WheelJoint2D&>(j)._Suspension._Angle != jp.suspension._Angle;
+    case JointKind2D::Hinge:
+        return false;
+    case JointKind2D::Spring: {
+        auto& s = static_cast<const SpringJoint2D&>(j);
+        return s._Distance != jp.distance || s._AutoConfigureDistance != jp.autoDistance ||
+               (s._Frequency > 0) != (jp.frequency > 0);
+    }
+    case JointKind2D::Distance: {
+        auto& d = static_cast<const DistanceJoint2D&>(j);
+        return d._Distance != jp.distance || d._AutoConfigureDistance != jp.autoDistance ||
+               d._MaxDistanceOnly != jp.maxDistanceOnly;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+void Box2DWorld::CheckJoint(JointProxy& jp) {
+    Joint2D& j = *jp.joint;
+    Rigidbody2D* own = jp.own.Get();
+    if (!own) own = j.AttachedRigidbody();
+    Rigidbody2D* connected = j._ConnectedBody.Get();
+    if (jp.joint2 && (own != jp.own.Get() || connected != jp.connected.Get() || StructureChanged(jp)))
+        jp.dirty = true;
+    if (jp.dirty || !jp.joint2) {
+        DestroyJoint(jp);
+        BuildJoint(jp);
+        return;
+    }
+    UpdateJointInPlace(jp);
+}
+
+void Box2DWorld::BuildJoint(JointProxy& jp) {
+    Joint2D& j = *jp.joint;
+    Rigidbody2D* own = j.AttachedRigidbody();
+    Rigidbody2D* connected = j._ConnectedBody.Get();
+    if (!own || !own->m_Proxy) return;
+    if (connected == own) {
+        if (jp.dirty) Log::Warning("A joint on " + j.GetObject().Name() + " is connected to its own body");
+        jp.dirty = false;
+        return;
+    }
+    if (connected && !connected->m_Proxy) return;
+    if (!connected && jp.hadConnected) return; // its body is gone: wait for a new one
+    BodyProxy* po = own->m_Proxy;
+    BodyProxy* pc = connected ? connected->m_Proxy : nullptr;
+    // Anchors are read from the Transforms: the bodies must be where their Transforms are.
+    for (BodyProxy* p : {po, pc}) {
+        if (!p) continue;
+        ApplyBodySettings(*p);
+        if (unsigned v = p->transform->Version(); v != p->seenVersion) OnTransformMoved(*p, v);
+    }
+    b2Body* bo = po->body;
+    b2Body* bc = pc ? pc->body : m_Ground;
+
+    Vector2 anchor = own->GetTransform().TransformPoint(j._Anchor).XY();
+    if (j._AutoConfigureConnectedAnchor)
+        j._ConnectedAnchor =
+            connected ? connected->GetTransform().InverseTransformPoint(anchor).XY() : anchor;
+    Vector2 other =
+        connected ? connected->GetTransform().TransformPoint(j._ConnectedAnchor).XY() : j._ConnectedAnchor;
+
+    b2Joint* made = nullptr;
+    switch (j.Kind()) {
+    case JointKind2D::Wheel: {
+        auto& w = static_cast<WheelJoint2D&>(j);
+        b2WheelJointDef d;
+        d.bodyA = bo;
+        d.bodyB = bc;
+        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
+        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
+        float a = w._Suspension._Angle * Deg2Rad;
+        d.localAxisA.Set(std::cos(a), std::sin(a));
+        d.enableMotor = w._UseMotor;
+        d.motorSpeed = w._Motor._MotorSpeed * Deg2Rad;
+        d.maxMotorTorque = w._Motor._MaxMotorTorque;
+        SoftSpring(w._Suspension._Frequency, w._Suspension._DampingRatio, bo, bc, d.stiffness, d.damping);
+        d.collideConnected = j._EnableCollision;
+        made = m_World->CreateJoint(&d);
+        break;
+    }
+    case JointKind2D::Hinge: {
+        auto& h = static_cast<HingeJoint2D&>(j);
+        b2RevoluteJointDef d;
+        d.bodyA = bc;
+        d.bodyB = bo;
+        d.localAnchorA = bc->GetLocalPoint(ToB2(other));
+        d.localAnchorB = bo->GetLocalPoint(ToB2(anchor));
+        d.referenceAngle = bo->GetAngle() - bc->GetAngle();
+        d.enableLimit = h._UseLimits;
+        d.lowerAngle = std::min(h._Limits._Min, h._Limits._Max) * Deg2Rad;
+        d.upperAngle = std::max(h._Limits._Min, h._Limits._Max) * Deg2Rad;
+        d.enableMotor = h._UseMotor;
+        d.motorSpeed = h._Motor._MotorSpeed * Deg2Rad;
+        d.maxMotorTorque = h._Motor._MaxMotorTorque;
+        d.collideConnected = j._EnableCollision;
+        made = m_World->CreateJoint(&d);
+        break;
+    }
+    case JointKind2D::Spring: {
+        auto& s = static_cast<SpringJoint2D&>(j);
+        if (s._AutoConfigureDistance) s._Distance = Vector2::Distance(anchor, other);
+        b2DistanceJointDef d;
+        d.bodyA = bo;
+        d.bodyB = bc;
+        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
+        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
+        d.length = std::max(s._Distance, b2_linearSlop);
+        if (s._Frequency > 0) {
+            d.minLength = 0;
+            d.maxLength = FLT_MAX;
+            SoftSpring(s._Frequency, s._DampingRatio, bo, bc, d.stiffness, d.damping);
+        } else {
+            d.minLength = d.maxLength = d.length;
+        }
+        d.collideConnected = j._EnableCollision;
+        made = m_World->CreateJoint(&d);
+        break;
+    }
+    case JointKind2D::Distance: {
+        auto& dj = static_cast<DistanceJoint2D&>(j);
+        if (dj._AutoConfigureDistance) dj._Distance = Vector2::Distance(anchor, other);
+        b2DistanceJointDef d;
+        d.bodyA = bo;
+        d.bodyB = bc;
+        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
+        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
+        d.length = std::max(dj._Distance, b2_linearSlop);
+        d.maxLength = d.length;
+        d.minLength = dj._MaxDistanceOnly ? b2_linearSlop : d.length;
+        d.collideConnected = j._EnableCollision;
+        made = m_World->CreateJoint(&d);
+        break;
+    }
+    }
+    made->GetUserData().pointer = reinterpret_cast<uintptr_t>(&jp);
+    jp.joint2 = made;
+    jp.own.Reset(own);
+    jp.connected.Reset(connected);
+    jp.hadConnected = connected != nullptr;
+    jp.dirty = false;
+    jp.anchor = j._Anchor;
+    jp.connectedAnchor = j._ConnectedAnchor;
+    jp.autoAnchor = j._AutoConfigureConnectedAnchor;
+    jp.enableCollision = j._EnableCollision;
+    jp.massA = made->GetBodyA()->GetMass();
+    jp.massB = made->GetBodyB()->GetMass();
+    switch (j.Kind()) {
+    case JointKind2D::Wheel: {
+        auto& w = static_cast<WheelJoint2D&>(j);
+        jp.suspension = w._Suspension;
+        jp.useMotor = w._UseMotor;
+        jp.motor = w._Motor;
+        break;
+    }
+    case JointKind2D::Hinge: {
+        auto& h = static_cast<HingeJoint2D&>(j);
+        jp.useLimits = h._UseLimits;
+        jp.limits = h._Limits;
+        jp.useMotor = h._UseMotor;
+        jp.motor = h._Motor;
+        break;
+    }
+    case JointKind2D::Spring: {
+        auto& s = static_cast<SpringJoint2D&>(j);
+        jp.distance = s._Distance;
+        jp.autoDistance = s._AutoConfigureDistance;
+        jp.frequency = s._Frequency;
+        jp.dampingRatio = s._DampingRatio;
+        break;
+    }
+    case JointKind2D::Distance: {
+        auto& d = static_cast<DistanceJoint2D&>(j);
+        jp.distance = d._Distance;
+        jp.autoDistance = d._AutoConfigureDistance;
+        jp.maxDistanceOnly = d._MaxDistanceOnly;
+        break;
+    }
+    }
+}
+
+void Box2DWorld::UpdateJointInPlace(JointProxy& jp) {
+    Joint2D& j = *jp.joint;
+    b2Joint* joint = jp.joint2;
+    bool wake = false;
+    float massA = joint->GetBodyA()->GetMass(), massB = joint->GetBodyB()->GetMass();
+    bool massChanged = massA != jp.massA || massB != jp.massB;
+    jp.massA = massA;
+    jp.massB = massB;
+    switch (j.Kind()) {
+    case JointKind2D::Wheel: {
+        auto& w = static_cast<WheelJoint2D&>(j);
+        auto* wj = static_cast<b2WheelJoint*>(joint);
+        if (w._UseMotor != jp.useMotor) {
+            jp.useMotor = w._UseMotor;
+            wj->EnableMotor(jp.useMotor);
+            wake = true;
+        }
+        if (w._Motor != jp.motor) {
+            jp.motor = w._Motor;
+            wj->SetMotorSpeed(jp.motor._MotorSpeed * Deg2Rad);
+            wj->SetMaxMotorTorque(jp.motor._MaxMotorTorque);
+            wake = true;
+        }
+        if (w._Suspension != jp.suspension || massChanged) {
+            jp.suspension = w._Suspension;
+            float k, c;
+            SoftSpring(jp.suspension._Frequency, jp.suspension._DampingRatio, joint->GetBodyA(),
+                       joint->GetBodyB(), k, c);
+            wj->SetStiffness(k);
+            wj->SetDamping(c);
+            wake = true;
+        }
+        break;
+    }
+    case JointKind2D::Hinge: {
+        auto& h = static_cast<HingeJoint2D&>(j);
+        auto* rj = static_cast<b2RevoluteJoint*>(joint);
+        if (h._UseLimits != jp.useLimits) {
+            jp.useLimits = h._UseLimits;
+            rj->EnableLimit(jp.useLimits);
+            wake = true;
+        }
+        if (h._Limits != jp.limits) {
+            jp.limits = h._Limits;
+            rj->SetLimits(std::min(jp.limits._Min, jp.limits._Max) * Deg2Rad,
+                          std::max(jp.limits._Min, jp.limits._Max) * Deg2Rad);
+            wake = true;
+        }
+        if (h._UseMotor != jp.useMotor) {
+            jp.useMotor = h._UseMotor;
+            rj->EnableMotor(jp.useMotor);
+            wake = true;
+        }
+        if (h._Motor != jp.motor) {
+            jp.motor = h._Motor;
+            rj->SetMotorSpeed(jp.motor._MotorSpeed * Deg2Rad);
+            rj->SetMaxMotorTorque(jp.motor._MaxMotorTorque);
+            wake = true;
+        }
+        break;
+    }
+    case JointKind2D::Spring: {
+        auto& s = static_cast<SpringJoint2D&>(j);
+        if (s._Frequency != jp.frequency || s._DampingRatio != jp.dampingRatio || massChanged) {
+            jp.frequency = s._Frequency;
+            jp.dampingRatio = s._DampingRatio;
+            float k, c;
+            SoftSpring(jp.frequency, jp.dampingRatio, joint->GetBodyA(), joint->GetBodyB(), k, c);
+            auto* dj = static_cast<b2DistanceJoint*>(joint);
+            dj->SetStiffness(k);
+            dj->SetDamping(c);
+            wake = true;
+        }
+        break;
+    }
+    case JointKind2D::Distance:
+        break;
+    }
+    if (wake) {
+        joint->GetBodyA()->SetAwake(true);
+        joint->GetBodyB()->SetAwake(true);
+    }
+}
+
+// ---- Readings ----
+
+Vector2 Box2DWorld::JointReactionForce(const Joint2D& j) const {
+    if (!j.m_Proxy || !j.m_Proxy->joint2) return {};
+    return FromB2(j.m_Proxy->joint2->GetReactionForce(1.0f / Time::FixedDeltaTime));
+}
+
+float Box2DWorld::JointReactionTorque(const Joint2D& j) const {
+    if (!j.m_Proxy || !j.m_Proxy->joint2) return 0;
+    return j.m_Proxy->joint2->GetReactionTorque(1.0f / Time::FixedDeltaTime);
+}
+
+float Box2DWorld::WheelTranslation(const Joint2D& j) const {
+    if (j.Kind() != JointKind2D::Wheel || !j.m_Proxy || !j.m_Proxy->joint2) return 0;
+    return static_cast<b2WheelJoint*>(j.m_Proxy->joint2)->GetJointTranslation();
+}
+
+float Box2DWorld::WheelSpeed(const Joint2D& j) const {
+    if (j.Kind() != JointKind2D::Wheel || !j.m_Proxy || !j.m_Proxy->joint2) return 0;
+    return static_cast<b2WheelJoint*>(j.m_Proxy->joint2)->GetJointAngularSpeed() * Rad2Deg;
+}
+
+float Box2DWorld::HingeAngle(const Joint2D& j) const {
+    if (j.Kind() != JointKind2D::Hinge || !j.m_Proxy || !j.m_Proxy->joint2) return 0;
+    return static_cast<b2RevoluteJoint*>(j.m_Proxy->joint2)->GetJointAngle() * Rad2Deg;
+}
+
+float Box2DWorld::HingeSpeed(const Joint2D& j) const {
+    if (j.Kind() != JointKind2D::Hinge || !j.m_Proxy || !j.m_Proxy->joint2) return 0;
+    return static_cast<b2RevoluteJoint*>(j.m_Proxy->joint2)->GetJointSpeed() * Rad2Deg;
+}
+
+} // namespace eng

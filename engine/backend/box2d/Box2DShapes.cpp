@@ -1,0 +1,135 @@
+#include "engine/backend/box2d/Box2DShapes.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/PolygonTriangulator.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+// Box2D welds points closer than half a slop and needs some area to find a centroid.
+constexpr float WeldDistance = 0.5f * b2_linearSlop;
+constexpr float MinArea = 1e-5f;
+
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+
+/// Drops points that coincide with the one before (and the last with the first when `closed`).
+std::vector<Vector2> Welded(const std::vector<Vector2>& in, float distance, bool closed) {
+    std::vector<Vector2> out;
+    out.reserve(in.size());
+    for (Vector2 p : in)
+        if (out.empty() || Vector2::Distance(out.back(), p) > distance) out.push_back(p);
+    if (closed)
+        while (out.size() > 1 && Vector2::Distance(out.front(), out.back()) <= distance)
+            out.pop_back();
+    return out;
+}
+
+b2Fixture* AddPolygon(b2Body& body, const b2FixtureDef& base, const std::vector<Vector2>& points) {
+    std::vector<Vector2> pts = Welded(points, WeldDistance * 2, true);
+    if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return nullptr;
+    if (std::fabs(PolygonTriangulator::SignedArea2(pts)) * 0.5f < MinArea) return nullptr;
+    b2Vec2 v[b2_maxPolygonVertices];
+    for (size_t i = 0; i < pts.size(); ++i)
+        v[i] = ToB2(pts[i]);
+    b2PolygonShape shape;
+    shape.Set(v, int32(pts.size()));
+    b2FixtureDef def = base;
+    def.shape = &shape;
+    return body.CreateFixture(&def);
+}
+
+void AddOutline(b2Body& body, const b2FixtureDef& base, const std::vector<Vector2>& points,
+                std::vector<b2Fixture*>& out) {
+    std::vector<Vector2> pts = Welded(points, WeldDistance * 2, true);
+    if (pts.size() < 3) return;
+    if (pts.size() <= b2_maxPolygonVertices && PolygonTriangulator::IsConvex(pts)) {
+        if (b2Fixture* f = AddPolygon(body, base, pts)) out.push_back(f);
+        return;
+    }
+    std::vector<int> tris = PolygonTriangulator::Triangulate(pts);
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        std::vector<Vector2> tri{pts[size_t(tris[i])], pts[size_t(tris[i + 1])], pts[size_t(tris[i + 2])]};
+        if (b2Fixture* f = AddPolygon(body, base, tri)) out.push_back(f);
+    }
+}
+
+// A chain is solid from one side only, so an edge is two chains running opposite ways; the chain's
+// ghost ends keep bodies from catching on the joins between segments.
+void AddEdge(b2Body& body, const b2FixtureDef& base, const std::vector<Vector2>& points,
+             std::vector<b2Fixture*>& out) {
+    std::vector<Vector2> pts = Welded(points, b2_linearSlop * 1.01f, false);
+    if (pts.size() < 2) return;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<b2Vec2> v(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i)
+            v[i] = ToB2(pass == 0 ? pts[i] : pts[pts.size() - 1 - i]);
+        b2Vec2 prev = v[0] + (v[0] - v[1]);
+        b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
+        b2ChainShape chain;
+        chain.CreateChain(v.data(), int32(v.size()), prev, next);
+        b2FixtureDef def = base;
+        def.shape = &chain;
+        out.push_back(body.CreateFixture(&def));
+    }
+}
+
+std::vector<Vector2> Mapped(const std::vector<Vector2>& local, Vector2 offset, const Affine2& m) {
+    std::vector<Vector2> out;
+    out.reserve(local.size());
+    for (Vector2 p : local)
+        out.push_back(m.Apply(p + offset));
+    return out;
+}
+
+} // namespace
+
+void CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, uintptr_t userData,
+                    std::vector<b2Fixture*>& out) {
+    b2FixtureDef def;
+    def.friction = std::max(collider._Friction, 0.0f);
+    def.restitution = std::max(collider._Bounciness, 0.0f);
+    def.density = collider._IsTrigger ? 0.0f : std::max(collider._Density, 0.0f);
+    def.isSensor = collider._IsTrigger;
+    def.userData.pointer = userData;
+    Vector2 offset = collider._Offset;
+
+    switch (collider.Shape()) {
+    case ColliderShape2D::Box: {
+        Vector2 h = static_cast<const BoxCollider2D&>(collider)._Size * 0.5f;
+        std::vector<Vector2> corners{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        if (b2Fixture* f = AddPolygon(body, def, Mapped(corners, offset, m))) out.push_back(f);
+        break;
+    }
+    case ColliderShape2D::Circle: {
+        float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        float radius = std::fabs(static_cast<const CircleCollider2D&>(collider)._Radius) * scale;
+        if (radius < b2_linearSlop) break;
+        b2CircleShape circle;
+        circle.m_p = ToB2(m.Apply(offset));
+        circle.m_radius = radius;
+        def.shape = &circle;
+        out.push_back(body.CreateFixture(&def));
+        break;
+    }
+    case ColliderShape2D::Polygon:
+        AddOutline(body, def, Mapped(static_cast<const PolygonCollider2D&>(collider)._Points, offset, m),
+                   out);
+        break;
+    case ColliderShape2D::Edge:
+        AddEdge(body, def, Mapped(static_cast<const EdgeCollider2D&>(collider)._Points, offset, m), out);
+        break;
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// Base of the 2D colliders. A collider moves with the nearest Rigidbody2D on its object or up the
+// parent chain; with none it is a static collider placed by its own Transform. Its shape is given in
+// its object's local space (scale and rotation included) and rebuilt when the settings or the
+// placement relative to the body change. Disabling or destroying a collider, or deactivating its
+// object, ends its contacts at once: every enter gets its exit.
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace eng {
+
+struct ColliderProxy;
+class Rigidbody2D;
+
+enum class ColliderShape2D { Box, Circle, Polygon, Edge };
+
+class Collider2D : public Component {
+public:
+    static constexpr const char* TypeName = "Collider2D";
+    static void Describe(Fields<Collider2D>& f);
+
+    /// Shift of the shape in the object's local space.
+    Vector2 _Offset;
+    /// A trigger reports overlaps (trigger hooks) and never pushes.
+    bool _IsTrigger = false;
+    float _Friction = 0.4f;
+    /// Restitution, 0 (no bounce) to 1.
+    float _Bounciness = 0;
+    /// Shares the body's mass out between its colliders; the body's mass stays as set.
+    float _Density = 1;
+
+    explicit Collider2D(ColliderShape2D shape) : m_Shape(shape) {}
+    ~Collider2D() override;
+
+    ColliderShape2D Shape() const { return m_Shape; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void SetIsTrigger(bool trigger);
+    void SetOffset(Vector2 offset);
+    void SetFriction(float friction);
+    void SetBounciness(float bounciness);
+    /// Rebuilds the shape now after its fields were changed (otherwise it happens at the next step).
+    void Refresh();
+
+    /// The body this collider moves with; nullptr for a static collider.
+    Rigidbody2D* AttachedRigidbody() const;
+    /// Whether a world point lies inside the shape.
+    bool OverlapPoint(Vector2 point) const;
+    /// Whether this collider touches (or, for triggers, overlaps) `other` now.
+    bool IsTouching(const Collider2D& other) const;
+    /// World bounds of the shape; empty when the collider is not in the world.
+    Rect Bounds() const;
+
+private:
+    friend class Box2DWorld;
+    ColliderShape2D m_Shape;
+    ColliderProxy* m_Proxy = nullptr;
+    int m_IgnoreCount = 0; // pairs in the ignore list that name this collider
+};
+
+} // namespace eng

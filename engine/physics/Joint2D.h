@@ -1,0 +1,68 @@
+#pragma once
+// Base of the 2D joints. A joint ties the Rigidbody2D on its own object to `_ConnectedBody`, or to a
+// fixed point of the world when that is empty. The Box2D joint is made at the next physics step (or
+// query) once both bodies exist, and remade when the connected body or an anchor changes; motor,
+// limit and spring settings change in place. A joint whose connected body is destroyed stops acting
+// until it is given another body; disabling or destroying the component removes the joint.
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace eng {
+
+struct JointProxy;
+class Rigidbody2D;
+
+enum class JointKind2D { Wheel, Hinge, Spring, Distance };
+
+class Joint2D : public Component {
+public:
+    static constexpr const char* TypeName = "Joint2D";
+    static void Describe(Fields<Joint2D>& f);
+
+    Ref<Rigidbody2D> _ConnectedBody;
+    /// Whether the two joined bodies still collide with each other.
+    bool _EnableCollision = false;
+    /// In the own object's local space.
+    Vector2 _Anchor;
+    /// In the connected body's local space, or in world space without a connected body.
+    Vector2 _ConnectedAnchor;
+    /// Places the connected anchor on the anchor whenever the joint is made (and writes it back).
+    bool _AutoConfigureConnectedAnchor = true;
+
+    explicit Joint2D(JointKind2D kind) : m_Kind(kind) {}
+    ~Joint2D() override;
+
+    JointKind2D Kind() const { return m_Kind; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Rigidbody2D* ConnectedBody() const { return _ConnectedBody.Get(); }
+    /// Re-joins to `body` (nullptr: to the world) at the next step.
+    void SetConnectedBody(Rigidbody2D* body);
+    void SetAnchor(Vector2 local);
+    void SetConnectedAnchor(Vector2 anchor);
+    /// The body on the joint's own object.
+    Rigidbody2D* AttachedRigidbody() const;
+    /// Whether the joint currently acts (both bodies exist and it is enabled).
+    bool IsJoined() const;
+    /// Force the joint applied during the last step, newtons (world axes).
+    Vector2 ReactionForce() const;
+    /// Torque the joint applied during the last step, newton-metres.
+    float ReactionTorque() const;
+
+protected:
+    /// Makes a changed setting take effect now when the joint exists.
+    void Apply();
+
+private:
+    friend class Box2DWorld;
+    JointKind2D m_Kind;
+    JointProxy* m_Proxy = nullptr;
+};
+
+} // namespace eng
