@@ -41,7 +41,8 @@ Rect LineRenderer::WorldBounds() const {
 void LineRenderer::Draw(RenderContext& ctx) {
     if (_Points.size() < 2 || _Color.a <= 0) return;
     Matrix4 m = GetTransform().LocalToWorld();
-    std::vector<StripPoint> pts(_Points.size());
+    std::vector<StripPoint>& pts = m_Strip;
+    pts.resize(_Points.size());
     float length = 0;
     for (size_t i = 0; i < _Points.size(); ++i) {
         pts[i].position = WorldPoint(i, m);

@@ -2,6 +2,7 @@
 // A wide line through points (a rope drawn as one textured line, guides). The texture runs once
 // along the whole line, times `_TextureScale.x` (so 3 repeats it three times).
 #include "engine/core/Asset.h"
+#include "engine/render/LineStrip.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -42,6 +43,7 @@ public:
 
 private:
     Vector2 WorldPoint(size_t i, const Matrix4& m) const;
+    std::vector<StripPoint> m_Strip; // reused every frame
 };
 
 } // namespace eng

@@ -24,13 +24,15 @@ Edge Lerp(const Edge& a, const Edge& b, float t) {
 
 void DrawStrip(RenderContext& ctx, const std::vector<StripPoint>& in, const Texture* texture) {
     // Drop repeated points: they have no direction.
-    std::vector<StripPoint> pts;
-    pts.reserve(in.size());
+    // Kept between calls: lines and trails are drawn every frame.
+    static std::vector<StripPoint> pts;
+    static std::vector<Edge> edges;
+    pts.clear();
     for (const StripPoint& p : in)
         if (pts.empty() || (p.position - pts.back().position).SqrLength() > 1e-10f) pts.push_back(p);
     if (pts.size() < 2) return;
 
-    std::vector<Edge> edges(pts.size());
+    edges.resize(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
         Vector2 dIn = i > 0 ? (pts[i].position - pts[i - 1].position).Normalized() : Vector2{};
         Vector2 dOut = i + 1 < pts.size() ? (pts[i + 1].position - pts[i].position).Normalized() : Vector2{};

@@ -52,8 +52,8 @@ Rect TrailRenderer::WorldBounds() const {
 void TrailRenderer::Draw(RenderContext& ctx) {
     if (m_Points.empty() || _Time <= 0) return;
     float now = Time::TimeSinceStart();
-    std::vector<StripPoint> pts;
-    pts.reserve(m_Points.size() + 1);
+    std::vector<StripPoint>& pts = m_Strip;
+    pts.clear();
     // Tail first; the head follows the object itself, between laid points.
     for (const Point& p : m_Points) {
         float age = Clamp01((now - p.born) / _Time); // 0 at the object, 1 at the tail

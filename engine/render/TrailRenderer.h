@@ -3,6 +3,7 @@
 // seconds of game time. `_Time` 0 shows no trail (points are dropped at once); setting it back
 // starts a fresh trail from where the object is then.
 #include "engine/core/Asset.h"
+#include "engine/render/LineStrip.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -46,6 +47,7 @@ private:
     };
     void DropOld();
     std::deque<Point> m_Points;
+    std::vector<StripPoint> m_Strip; // reused every frame
 };
 
 } // namespace eng
