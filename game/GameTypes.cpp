@@ -16,6 +16,9 @@
 #include "game/core/FadeScene.h"
 #include "game/frontend/MS_Demo.h"
 #include "game/frontend/NumLockView.h"
+// Driving: relays.
+#include "game/levels/Collider2DEvent.h"
+#include "game/levels/VisibleEvent.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -34,6 +37,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // Driving: the contact and visibility relays.
+    TypeRegistry::Register<Collider2DEvent>();
+    TypeRegistry::Register<VisibleEvent>();
     // Save-file record kinds of the saved cars.
     RegisterDataRecords();
     // The engine sandbox's drivable car.

@@ -1,0 +1,26 @@
+#include "game/levels/VisibleEvent.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+VisibleEvent* VisibleEvent::Attach(eng::Object* object) {
+    if (!object) return nullptr;
+    if (auto* relay = object->GetComponent<VisibleEvent>()) return relay;
+    return object->AddComponent<VisibleEvent>();
+}
+
+bool VisibleEvent::Quitting() {
+    if (!eng::Engine::Exists() || !eng::Engine::Get().QuitRequested()) return false;
+    SetEnabled(false);
+    return true;
+}
+
+void VisibleEvent::OnBecameVisible() {
+    if (Quitting()) return;
+    Event_BecameVisible.Invoke("Event_BecameVisible");
+}
+
+void VisibleEvent::OnBecameInvisible() {
+    if (Quitting()) return;
+    Event_BecameInvisible.Invoke("Event_BecameInvisible");
+}
