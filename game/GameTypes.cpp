@@ -19,6 +19,16 @@
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
+// Levels: goals, level select and scene helpers.
+#include "game/levels/AE_Audio.h"
+#include "game/levels/ApplyCustomShader.h"
+#include "game/levels/AutoAnimatorEnable.h"
+#include "game/levels/CloudMove.h"
+#include "game/levels/CloudSmartMove.h"
+#include "game/levels/Grid.h"
+#include "game/levels/ParticleDepth.h"
+#include "game/levels/Points.h"
+#include "game/levels/VisibleRange.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -44,4 +54,14 @@ void RegisterGameTypes() {
     RegisterDataRecords();
     // The engine sandbox's drivable car.
     TypeRegistry::Register<SandboxDriver>();
+    // Levels: goals, level select and scene helpers.
+    TypeRegistry::Register<VisibleRange>();
+    TypeRegistry::Register<AutoAnimatorEnable>();
+    TypeRegistry::Register<AE_Audio>();
+    TypeRegistry::Register<CloudMove>();
+    TypeRegistry::Register<CloudSmartMove>();
+    TypeRegistry::Register<ApplyCustomShader>();
+    TypeRegistry::Register<ParticleDepth>();
+    TypeRegistry::Register<Grid>();
+    TypeRegistry::Register<Points>();
 }
