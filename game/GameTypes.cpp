@@ -29,6 +29,12 @@
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
 #include "game/levels/VisibleRange.h"
+// Driving: the car.
+#include "game/car/CameraFollow.h"
+#include "game/car/Car.h"
+#include "game/car/PlayerControl.h"
+#include "game/levels/Fire.h"
+#include "game/levels/Smoke.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -50,6 +56,12 @@ void RegisterGameTypes() {
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();
+    // Driving: the car, its camera, the keyboard controller, the car's flame and smoke.
+    TypeRegistry::Register<Car>();
+    TypeRegistry::Register<CameraFollow>();
+    TypeRegistry::Register<PlayerControl>();
+    TypeRegistry::Register<Fire>();
+    TypeRegistry::Register<Smoke>();
     // Save-file record kinds of the saved cars.
     RegisterDataRecords();
     // The engine sandbox's drivable car.
