@@ -86,9 +86,10 @@ void UIRoot::Awake() {
     Object& self = GetObject();
     if (self.Layer() == 0) {
         int named = Layers::NameToLayer("UI");
-        self.SetLayerRecursively(named >= 0 ? named : DefaultUILayer);
+        self.SetLayer(named >= 0 ? named : DefaultUILayer);
     }
     int layer = self.Layer();
+    self.SetLayerRecursively(layer);
     // Widgets with colliders must not push the world's bodies around.
     for (int l = 0; l < Layers::Count; ++l)
         if (l != layer) Physics2D::IgnoreLayerCollision(layer, l, true);
@@ -128,7 +129,17 @@ void UIRoot::Refresh() {
     Camera* cam = m_Camera.Get();
     if (!cam) return;
     cam->_OrthographicSize = ActiveHeight() * 0.5f;
-    unsigned bit = 1u << unsigned(GetObject().Layer() & 31);
+    // Children made by code (not through AddChild) join the root's layer here, before drawing.
+    int layer = GetObject().Layer();
+    std::vector<Transform*> stack{&GetTransform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->GetObject().Layer() != layer) t->GetObject().SetLayer(layer);
+        for (Transform* ch : t->Children())
+            stack.push_back(ch);
+    }
+    unsigned bit = 1u << unsigned(layer & 31);
     // A world camera left at "every layer" would draw the interface a second time at world size.
     for (Camera* other : Camera::AllEnabled()) {
         if (other == cam || other->_CullingMask != -1 || Of(other->GetObject())) continue;

@@ -3,7 +3,8 @@
 // screen, so the height in layout units follows the screen's shape (768 on 4:3, 576 on 16:9). The
 // root draws its tree with a camera of its own, over the world: the camera is the first one found
 // below the root, or one made when there is none, and it draws only the root's layer (the "UI"
-// layer, 5, unless the root is placed on another). World cameras that draw every layer stop drawing
+// layer, 5, unless the root is placed on another); everything below the root is kept on that layer,
+// children made by code included. World cameras that draw every layer stop drawing
 // that one, and the layer does not collide with the others.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"

@@ -3,9 +3,14 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Object.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
+#include <cmath>
 
 namespace eng {
 
@@ -88,7 +93,23 @@ void UIWidget::SyncOrder() {
     _SortingOrder = _Depth + (p ? p->_Depth * PanelDepthStep : 0);
 }
 
+bool UIWidget::DrawnBy(const RenderContext& ctx) const {
+    // Under a root, only the root's camera draws the widget: a world camera would show it at world
+    // size (hundreds of units across) before the root has taken its layer away from that camera.
+    UIRoot* root = UIRoot::Of(GetObject());
+    Camera* cam = root ? root->GetCamera() : nullptr;
+    if (!cam) return true;
+    Affine2 mine = cam->WorldToPixels(Screen::Width(), Screen::Height());
+    const Affine2& now = ctx.WorldToPixels();
+    auto near = [](float a, float b) {
+        return std::fabs(a - b) <= 1e-3f * (1 + std::fabs(a) + std::fabs(b));
+    };
+    return near(mine.a, now.a) && near(mine.b, now.b) && near(mine.c, now.c) && near(mine.d, now.d) &&
+           near(mine.tx, now.tx) && near(mine.ty, now.ty);
+}
+
 void UIWidget::DrawRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv) {
+    if (!DrawnBy(ctx)) return;
     Color c = _Color;
     c.a = FinalAlpha();
     if (c.a < MinAlpha || local.w <= 0 || local.h <= 0) return;

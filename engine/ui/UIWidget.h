@@ -66,6 +66,9 @@ protected:
     /// tinted by the colour with the final alpha. `texture` null draws a flat colour.
     void DrawRect(RenderContext& ctx, const Texture* texture, Rect local, Rect uv);
 
+    /// Whether the camera drawing now is the one this widget belongs to.
+    bool DrawnBy(const RenderContext& ctx) const;
+
 private:
     void SyncOrder();
     std::vector<UIVertex> m_Polygon;
