@@ -26,6 +26,7 @@
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
 #include "game/levels/Grid.h"
+#include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
 #include "game/levels/VisibleRange.h"
@@ -76,4 +77,5 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ParticleDepth>();
     TypeRegistry::Register<Grid>();
     TypeRegistry::Register<Points>();
+    TypeRegistry::Register<PageDrag>();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/Tween.h"
+#include "engine/ui/TweenPosition.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/levels/Points.h"
@@ -28,14 +28,10 @@ void Grid::Describe(eng::Fields<Grid>& f) {
 
 namespace {
 
-/// Slides `object` to a local position in Grid::SlideSeconds, replacing a slide still running.
+/// Slides `object` to a local position in Grid::SlideSeconds, taking over a slide still running.
 void SlideLocal(eng::Object& object, eng::Vector3 local, bool realTime) {
-    eng::Tween::Stop(object, eng::TweenKind::MoveTo);
-    eng::Tween::MoveTo(object, {{"position", local},
-                                {"time", Grid::SlideSeconds},
-                                {"islocal", true},
-                                {"easetype", "easeOutCubic"},
-                                {"ignoretimescale", realTime}});
+    if (eng::TweenPosition* tween = eng::TweenPosition::Begin(object, Grid::SlideSeconds, local))
+        tween->_IgnoreTimeScale = realTime;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UIGrid.h"
 
 void Points::Describe(eng::Fields<Points>& f) {
     f.Add("_Point", &Points::_Point).Add("_Spacing", &Points::_Spacing);
@@ -60,6 +61,13 @@ bool Points::IsLit(int index) const {
 }
 
 void Points::LineUp() {
+    if (!m_Layout) m_Layout = GetObject().GetComponent<eng::UIGrid>();
+    if (m_Layout) {
+        // Switching the layout on lines the row up now and again next frame, then it rests.
+        m_Layout->SetEnabled(true);
+        m_Layout->Reposition();
+        return;
+    }
     const float first = -0.5f * _Spacing * float(int(m_Dots.size()) - 1);
     for (size_t i = 0; i < m_Dots.size(); ++i)
         if (eng::Object* dot = m_Dots[i].Get())

@@ -1,6 +1,7 @@
 #pragma once
 // The row of page dots under a paged grid: one dot a page, the current one lit. The scene that fills
-// the grid builds the row; the grid moves the light and removes dots when pages empty.
+// the grid builds the row; the grid moves the light and removes dots when pages empty. A UIGrid on
+// the same object lines the dots up; without one they are spaced `_Spacing` apart, centred.
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -11,7 +12,8 @@
 
 namespace eng {
 class Object;
-}
+class UIGrid;
+} // namespace eng
 
 class Points : public eng::Component {
 public:
@@ -21,7 +23,7 @@ public:
 
     /// One dot; its renderer (on the dot's root) is the light, shown only on the current page.
     eng::Asset<eng::Template> _Point;
-    /// Distance between dot centres in the row, world units.
+    /// Distance between dot centres when the object has no UIGrid, local units.
     float _Spacing = 0.6f;
 
     /// Replaces the row with `count` dots; the one at `current` is lit, the others keep the
@@ -38,8 +40,9 @@ public:
     bool IsLit(int index) const;
 
 private:
-    /// Centres the dots in a row on the object, in order.
+    /// Lines the dots up: the UIGrid on the object, or a centred row.
     void LineUp();
 
     std::vector<eng::Ref<eng::Object>> m_Dots;
+    eng::UIGrid* m_Layout = nullptr;
 };
