@@ -25,10 +25,17 @@
 #include "game/levels/AutoAnimatorEnable.h"
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
+#include "game/levels/Destnation.h"
+#include "game/levels/ExpButton.h"
 #include "game/levels/Grid.h"
+#include "game/levels/MS_Exp.h"
+#include "game/levels/MS_Placeholder.h"
+#include "game/levels/MS_SE.h"
+#include "game/levels/Money.h"
 #include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
+#include "game/levels/SceneButton.h"
 #include "game/levels/VisibleRange.h"
 // Driving: the car.
 #include "game/car/CameraFollow.h"
@@ -78,4 +85,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Grid>();
     TypeRegistry::Register<Points>();
     TypeRegistry::Register<PageDrag>();
+    TypeRegistry::Register<MS_Exp>();
+    TypeRegistry::Register<Destnation>();
+    TypeRegistry::Register<Money>();
+    TypeRegistry::Register<MS_SE>();
+    TypeRegistry::Register<ExpButton>();
+    TypeRegistry::Register<SceneButton>();
+    TypeRegistry::Register<MS_Placeholder>();
 }
