@@ -142,7 +142,9 @@ void Grid::Relayout() {
 }
 
 void Grid::SlideToPage(bool realTime) {
-    SlideLocal(GetObject(), {-float(m_Page) * m_PageWidth, 0, 0}, realTime);
+    // Only x shows the page: the grid keeps the height and depth the scene gave it.
+    const eng::Vector3 p = m_Self->LocalPosition();
+    SlideLocal(GetObject(), {-float(m_Page) * m_PageWidth, p.y, p.z}, realTime);
 }
 
 void Grid::OnDrag(const eng::DragEvent& e) {
