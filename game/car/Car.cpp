@@ -424,6 +424,9 @@ void Car::SetGravityMode(GravityMode g) {
 // The physics step
 
 void Car::FixedUpdate() {
+    // A resting body would fall asleep and stop reporting its contacts: the stuck check and the
+    // ground check need them while the child's car lies still.
+    if (eng::Rigidbody2D* body = m_Chassis.Get(); body && !body->IsAwake()) body->WakeUp();
     CheckStuck();
     if (m_ControlMode != ControlMode::SystemControl) {
         if (m_GravityMode == GravityMode::Agravic)
