@@ -73,26 +73,36 @@ bool ShouldBeEnabled(const Rigidbody2D& rb) {
     return rb._Simulated && rb.IsActiveAndEnabled();
 }
 
-/// Writes a body's pose to its Transform, keeping depth and any tilt out of the view plane.
-void WritePose(Transform& t, Vector2 position, float radians) {
+/// The turn about the view axis whose cosine and sine are `c` and `s` (no trigonometry needed).
+Quaternion FromCosSin(float c, float s) {
+    float w = std::sqrt(std::max(0.0f, 0.5f * (1 + c)));
+    float z = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1 - c))), s);
+    return {0, 0, z, w};
+}
+
+/// Writes a body's pose to its Transform, keeping depth and any tilt out of the view plane. The
+/// position of a child is written after its rotation, which may move it.
+void WritePose(Transform& t, Vector2 position, float radians, const b2Rot& q, bool turned) {
     float degrees = radians * Rad2Deg;
     if (!t.Parent()) {
+        if (turned) {
+            Quaternion r = t.LocalRotation();
+            if (r.x == 0 && r.y == 0)
+                t.SetLocalRotation(FromCosSin(q.c, q.s));
+            else
+                t.SetLocalRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
+        }
         Vector3 lp = t.LocalPosition();
         t.SetLocalPosition({position.x, position.y, lp.z});
-        Quaternion r = t.LocalRotation();
-        if (r.x == 0 && r.y == 0)
-            t.SetLocalRotation(Quaternion::FromZ(degrees));
-        else
-            t.SetLocalRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
         return;
     }
-    Vector3 wp = t.Position();
-    t.SetPosition({position.x, position.y, wp.z});
     Quaternion r = t.Rotation();
     if (r.x == 0 && r.y == 0)
         t.SetRotation(Quaternion::FromZ(degrees));
     else
         t.SetRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
+    Vector3 wp = t.Position();
+    t.SetPosition({position.x, position.y, wp.z});
 }
 
 } // namespace
@@ -407,6 +417,7 @@ void Box2DWorld::EnableCollider(Collider2D& c) {
     auto* cp = new ColliderProxy;
     cp->collider = &c;
     cp->transform = &c.GetTransform();
+    cp->object = &c.GetObject();
     cp->layer = c.GetObject().Layer();
     c.m_Proxy = cp;
     m_Colliders.push_back(cp);
@@ -456,6 +467,8 @@ void Box2DWorld::AttachCollider(ColliderProxy& c) {
         bp = CreateBodyProxy(nullptr, c.collider, *c.transform);
     }
     c.body = bp;
+    c.rigidbody = bp->rigidbody;
+    c.bodyObject = target && &target->GetObject() != c.object ? &target->GetObject() : nullptr;
     bp->colliders.push_back(&c);
     BuildFixtures(c);
     if (bp->rigidbody) ApplyMass(*bp);
@@ -532,7 +545,8 @@ bool Box2DWorld::ShapeChanged(const ColliderProxy& c) const {
 
 void Box2DWorld::CheckCollider(ColliderProxy& c) {
     const Collider2D& col = *c.collider;
-    unsigned v = c.transform->Version();
+    // On its body's own object the bodies' pass has just read the version.
+    unsigned v = c.body && c.body->transform == c.transform ? c.body->seenVersion : c.transform->Version();
     bool moved = v != c.seenVersion;
     if (!c.body) {
         // Waiting for its body; or it was moved under another.
@@ -565,10 +579,14 @@ void Box2DWorld::CheckCollider(ColliderProxy& c) {
             f->SetRestitution(std::max(c.bounciness, 0.0f));
         }
     }
-    if (int layer = col.GetObject().Layer(); layer != c.layer) {
+    if (int layer = c.object->Layer(); layer != c.layer) {
         c.layer = layer;
         Refilter(c);
     }
+    // Stays of pairs nobody listens to are skipped; a component added during this step's hooks
+    // hears its stays from the next step on.
+    c.listened = ContactDispatcher::MayListen(*c.object) ||
+                 (c.bodyObject && ContactDispatcher::MayListen(*c.bodyObject));
 }
 
 void Box2DWorld::Refilter(ColliderProxy& c) {
@@ -623,16 +641,17 @@ void Box2DWorld::WriteBack() {
         const b2Vec2& pos = b->GetPosition();
         float angle = b->GetAngle();
         // Unmoved and not carried along by a parent body written just before: nothing to do.
-        if (pos.x == p->writtenX && pos.y == p->writtenY && angle == p->writtenAngle &&
-            p->transform->Version() == p->seenVersion)
+        bool turned = angle != p->writtenAngle;
+        if (!turned && pos.x == p->writtenX && pos.y == p->writtenY &&
+            (!p->transform->Parent() || p->transform->Version() == p->seenVersion))
             continue;
-        WritePose(*p->transform, FromB2(pos), angle);
+        WritePose(*p->transform, FromB2(pos), angle, b->GetTransform().q, turned);
         p->writtenX = pos.x;
         p->writtenY = pos.y;
         p->writtenAngle = angle;
         p->seenVersion = p->transform->Version();
         for (ColliderProxy* c : p->colliders)
-            c->seenVersion = c->transform->Version();
+            c->seenVersion = c->transform == p->transform ? p->seenVersion : c->transform->Version();
     }
 }
 
@@ -644,7 +663,9 @@ void Box2DWorld::FlushEvents() {
         Box2DContactTracker::Event e = events[m_NextEvent++];
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
-        if (a && b) ContactDispatcher::Deliver(e.phase, e.trigger, *a, *b, e.velocityA, e.velocityB);
+        if (a && b)
+            ContactDispatcher::Deliver(e.phase, e.trigger, ContactParty::Of(*a, e.velocityA),
+                                       ContactParty::Of(*b, e.velocityB));
     }
     if (--m_FlushDepth == 0) {
         events.clear();
@@ -658,12 +679,16 @@ void Box2DWorld::DeliverStays() {
     // Hooks may end contacts (marking pairs ended) but no contact begins outside the step.
     for (size_t i = 0; i < active.size(); ++i) {
         Box2DContactTracker::Pair* pair = active[i];
-        if (pair->ended || pair->enteredStep == step) continue;
-        b2Body* ba = pair->a->body->body;
-        b2Body* bb = pair->b->body->body;
+        if (pair->ended || pair->enteredStep == step || !(pair->a->listened || pair->b->listened)) continue;
+        b2Body* ba = pair->bodyA;
+        b2Body* bb = pair->bodyB;
         if (!ba->IsAwake() && !bb->IsAwake()) continue;
-        ContactDispatcher::Deliver(ContactPhase::Stay, pair->trigger, *pair->a->collider, *pair->b->collider,
-                                   FromB2(ba->GetLinearVelocity()), FromB2(bb->GetLinearVelocity()));
+        const ColliderProxy& a = *pair->a;
+        const ColliderProxy& b = *pair->b;
+        ContactDispatcher::Deliver(
+            ContactPhase::Stay, pair->trigger,
+            {a.collider, a.rigidbody, FromB2(ba->GetLinearVelocity()), a.object, a.bodyObject},
+            {b.collider, b.rigidbody, FromB2(bb->GetLinearVelocity()), b.object, b.bodyObject});
     }
 }
 

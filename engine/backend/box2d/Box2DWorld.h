@@ -76,6 +76,13 @@ struct BodyProxy {
 struct ColliderProxy {
     Collider2D* collider = nullptr;
     Transform* transform = nullptr;
+    /// The collider's object, and its body's object when that is another one.
+    Object* object = nullptr;
+    Object* bodyObject = nullptr;
+    /// The Rigidbody2D of `body` (nullptr for a static collider), kept here for the contact hooks.
+    Rigidbody2D* rigidbody = nullptr;
+    /// Some component on `object` or `bodyObject` may answer contact hooks (looked at every step).
+    bool listened = true;
     /// The nearest Rigidbody2D at or above the collider's object (empty: static).
     Ref<Rigidbody2D> target;
     /// The body the fixtures are on; nullptr while the target has no body yet.
