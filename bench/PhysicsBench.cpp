@@ -108,8 +108,8 @@ struct OurWorld {
 
 eng::Rigidbody2D* OurBody(eng::Object* o, float mass) {
     auto* rb = o->AddComponent<eng::Rigidbody2D>();
-    rb->_Mass = mass;
-    rb->_AngularDrag = AngularDrag;
+    rb->SetMass(mass);
+    rb->SetAngularDrag(AngularDrag);
     return rb;
 }
 
@@ -127,15 +127,15 @@ OurWorld BuildOurs() {
     w.physics = w.engine->Engine().GetSystem<eng::PhysicsSystem>();
     const WorldSpec& s = Spec();
     eng::Object* terrain = Inactive("Terrain", {0, 0});
-    terrain->AddComponent<eng::EdgeCollider2D>()->_Points = s.terrain;
+    terrain->AddComponent<eng::EdgeCollider2D>()->SetPoints(s.terrain);
     terrain->SetActive(true);
     for (const BodySpec& b : s.bodies) {
         eng::Object* o = Inactive("Prop", {b.x, b.y});
         OurBody(o, MassOf(b));
         if (b.shape == BodySpec::Box)
-            o->AddComponent<eng::BoxCollider2D>()->_Size = {b.w, b.h};
+            o->AddComponent<eng::BoxCollider2D>()->SetSize({b.w, b.h});
         else
-            o->AddComponent<eng::CircleCollider2D>()->_Radius = b.w;
+            o->AddComponent<eng::CircleCollider2D>()->SetRadius(b.w);
         o->SetActive(true);
     }
     for (const RopeSpec& r : s.ropes) {
@@ -143,10 +143,10 @@ OurWorld BuildOurs() {
         for (int i = 0; i < r.links; ++i) {
             eng::Object* o = Inactive("Link", {r.x, r.top - LinkH * (i + 0.5f)});
             eng::Rigidbody2D* rb = OurBody(o, BoxMass(LinkW, LinkH));
-            o->AddComponent<eng::BoxCollider2D>()->_Size = {LinkW, LinkH};
+            o->AddComponent<eng::BoxCollider2D>()->SetSize({LinkW, LinkH});
             auto* hinge = o->AddComponent<eng::HingeJoint2D>();
-            hinge->_Anchor = {0, LinkH / 2};
-            hinge->_ConnectedBody = prev;
+            hinge->SetAnchor({0, LinkH / 2});
+            hinge->SetConnectedBody(prev);
             o->SetActive(true);
             prev = rb;
         }
@@ -154,20 +154,20 @@ OurWorld BuildOurs() {
     for (const CarSpec& c : s.cars) {
         eng::Object* chassis = Inactive("Car", {c.x, c.y});
         OurBody(chassis, BoxMass(ChassisW, ChassisH));
-        chassis->AddComponent<eng::BoxCollider2D>()->_Size = {ChassisW, ChassisH};
+        chassis->AddComponent<eng::BoxCollider2D>()->SetSize({ChassisW, ChassisH});
         std::vector<eng::Object*> wheels;
         for (float side : {-1.0f, 1.0f}) {
             eng::Object* wheel = Inactive("Wheel", {c.x + side * WheelX, c.y + WheelY});
             eng::Rigidbody2D* wb = OurBody(wheel, CircleMass(WheelR));
-            wheel->AddComponent<eng::CircleCollider2D>()->_Radius = WheelR;
+            wheel->AddComponent<eng::CircleCollider2D>()->SetRadius(WheelR);
             wheels.push_back(wheel);
             auto* joint = chassis->AddComponent<eng::WheelJoint2D>();
-            joint->_ConnectedBody = wb;
-            joint->_Anchor = {side * WheelX, WheelY};
-            joint->_AutoConfigureConnectedAnchor = false;
-            joint->_Suspension = {SuspensionRatio, SuspensionHz, 90};
-            joint->_UseMotor = true;
-            joint->_Motor = {MotorDegPerSec, MotorTorque};
+            joint->SetConnectedBody(wb);
+            joint->SetAnchor({side * WheelX, WheelY});
+            joint->SetAutoConfigureConnectedAnchor(false);
+            joint->SetSuspension({SuspensionRatio, SuspensionHz, 90});
+            joint->SetUseMotor(true);
+            joint->SetMotor({MotorDegPerSec, MotorTorque});
         }
         chassis->SetActive(true);
         for (eng::Object* wheel : wheels)
@@ -351,37 +351,42 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The machine may be busy with other work: alternate the loops and keep each one's best run.
-void PrintInterleavedRatio(int rounds) {
-    enum { Engine, Listened, Bare };
-    double best[3] = {1e9, 1e9, 1e9};
-    WorldCounts counts[3];
+// The machine may be busy with other work, so the two worlds run side by side: each step of the
+// engine right after the same step of plain Box2D, timed one by one. The median round is reported.
+void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* world) {
+    std::vector<double> ratios;
+    double engineMs = 0, box2dMs = 0;
+    WorldCounts counts[2];
     for (int round = 0; round < rounds; ++round) {
-        for (int kind : {Bare, Listened}) {
-            RawWorld world = BuildRaw(kind == Listened);
-            auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < StepsPerRun; ++i)
-                world->Step(Dt, 8, 3);
-            best[kind] = std::min(best[kind], Seconds(start));
-            counts[kind] = Count(*world.world);
+        RawWorld raw = BuildRaw(listen);
+        OurWorld ours = BuildOurs();
+        for (int i = 0; i < warmUpSteps; ++i) {
+            raw->Step(Dt, 8, 3);
+            ours.physics->FixedStep(Dt);
         }
-        OurWorld w = BuildOurs();
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < StepsPerRun; ++i)
-            w.physics->FixedStep(Dt);
-        best[Engine] = std::min(best[Engine], Seconds(start));
-        counts[Engine] = Count(w.physics->World().Native());
+        double t[2] = {0, 0};
+        for (int i = 0; i < StepsPerRun; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            raw->Step(Dt, 8, 3);
+            auto middle = std::chrono::steady_clock::now();
+            ours.physics->FixedStep(Dt);
+            t[1] += std::chrono::duration<double>(middle - start).count();
+            t[0] += Seconds(middle);
+        }
+        ratios.push_back(t[0] / t[1]);
+        engineMs += t[0] * 1e3 / rounds;
+        box2dMs += t[1] * 1e3 / rounds;
+        counts[0] = Count(ours.physics->World().Native());
+        counts[1] = Count(*raw.world);
     }
-    std::printf(
-        "%d steps, best of %d: engine %.1f ms, Box2D with a contact listener %.1f ms, bare Box2D %.1f ms\n",
-        StepsPerRun, rounds, best[Engine] * 1e3, best[Listened] * 1e3, best[Bare] * 1e3);
+    std::sort(ratios.begin(), ratios.end());
+    const char* against = listen ? "Box2D with a contact listener" : "bare Box2D";
+    std::printf("%d steps, %d rounds: engine %.1f ms, %s %.1f ms (mean of rounds)\n", StepsPerRun, rounds,
+                engineMs, against, box2dMs);
     std::printf("awake bodies / touching contacts after them: engine %d / %d, Box2D %d / %d\n",
-                counts[Engine].awake, counts[Engine].touching, counts[Listened].awake,
-                counts[Listened].touching);
-    std::printf("physics step, falling and driving world: engine / Box2D with a contact listener = %.3f\n",
-                best[Engine] / best[Listened]);
-    std::printf("physics step, falling and driving world: engine / bare Box2D = %.3f\n",
-                best[Engine] / best[Bare]);
+                counts[0].awake, counts[0].touching, counts[1].awake, counts[1].touching);
+    std::printf("physics step, %s: engine / %s = %.3f (median round; range %.3f-%.3f)\n", world, against,
+                ratios[ratios.size() / 2], ratios.front(), ratios.back());
 }
 
 } // namespace
@@ -391,6 +396,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintInterleavedRatio(9);
+    PrintSideBySideRatio(7, true, 0, "falling and driving world");
+    PrintSideBySideRatio(7, false, 0, "falling and driving world");
+    PrintSideBySideRatio(5, true, 1500, "settled world (only the cars awake)");
     return 0;
 }

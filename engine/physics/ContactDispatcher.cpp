@@ -91,9 +91,9 @@ struct Side {
 
 } // namespace
 
-bool ContactDispatcher::MayListen(const Object& o) {
+bool ContactDispatcher::MayListen(const Object& o, const Component* known, const Component* known2) {
     for (const auto& c : o.Components())
-        if (!IsPhysicsComponent(*c)) return true;
+        if (c.get() != known && c.get() != known2 && !IsPhysicsComponent(*c)) return true;
     return false;
 }
 

@@ -7,6 +7,7 @@
 namespace eng {
 
 class Collider2D;
+class Component;
 class Object;
 class Rigidbody2D;
 
@@ -26,8 +27,10 @@ struct ContactParty {
 class ContactDispatcher {
 public:
     static void Deliver(ContactPhase phase, bool trigger, const ContactParty& a, const ContactParty& b);
-    /// Whether `o` has a component that may answer contact hooks (anything but the physics components).
-    static bool MayListen(const Object& o);
+    /// Whether `o` has a component that may answer contact hooks (anything but the physics
+    /// components); `known` and `known2` are physics components of `o` the caller already knows.
+    static bool MayListen(const Object& o, const Component* known = nullptr,
+                          const Component* known2 = nullptr);
 };
 
 } // namespace eng
