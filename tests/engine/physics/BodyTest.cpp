@@ -193,6 +193,7 @@ TEST_F(BodyTest, CollidersMoveWithTheNearestBodyUpTheirParents) {
     std::vector<eng::Collider2D*> attached;
     rb->GetAttachedColliders(attached);
     ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(eng::Physics2D::CollidersInChildren(*car), attached);
     Steps(80);
     EXPECT_NEAR(car->GetTransform().Position().y, 0.5f, 0.05f) << "the shell carries the car onto the ground";
     eng::Rect bounds = col->Bounds();
