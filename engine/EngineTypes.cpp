@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TerrainRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace eng {
@@ -43,6 +44,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<LineRenderer>();
     TypeRegistry::Register<ParticleSystem>();
     TypeRegistry::Register<TrailRenderer>();
+    TypeRegistry::Register<TerrainRenderer>();
     TypeRegistry::Register<Animator>();
     AnimationClip::RegisterLoader();
     // Physics.

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/car/SandboxDriver.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
@@ -53,4 +54,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Smoke>();
     // Save-file record kinds of the saved cars.
     RegisterDataRecords();
+    // The engine sandbox's drivable car.
+    TypeRegistry::Register<SandboxDriver>();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/render/Overlay.h"
 
 #include <algorithm>
 
@@ -36,4 +37,15 @@ void FadeScene::OverlayPass(float scaledDelta) {
 
 void FadeScene::LateUpdate() {
     OverlayPass(eng::Time::DeltaTime());
+}
+
+void FadeScene::OnEnable() {
+    m_Drawer = eng::Overlay::AddDrawer(*this, [this] {
+        if (m_Alpha > 0) eng::Overlay::FillScreen(Color());
+    });
+}
+
+void FadeScene::OnDisable() {
+    eng::Overlay::RemoveDrawer(m_Drawer);
+    m_Drawer = 0;
 }

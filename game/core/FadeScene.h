@@ -34,8 +34,12 @@ public:
     void OverlayPass(float scaledDelta);
     /// Runs the overlay pass once a frame, right before drawing.
     void LateUpdate() override;
+    /// Draws the white cover in the overlay pass, after everything else.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    int m_Drawer = 0;
     float m_Alpha = 0;
     float m_Direction = 0;
 };

@@ -16,11 +16,11 @@ class TriggerPairingTest : public PhysicsTest {
 protected:
     void SetUp() override {
         zone = Box("Zone", {0, 0}, {2, 2}, eng::RigidbodyType2D::Static, false);
-        zone->GetComponent<eng::Collider2D>()->_IsTrigger = true;
+        zone->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
         zoneLog = zone->AddComponent<ContactLog>();
         ball = Ball("Ball", {-3, 0});
-        Body(ball)._GravityScale = 0;
-        Body(ball)._Velocity = {5, 0};
+        Body(ball).SetGravityScale(0);
+        Body(ball).SetVelocity({5, 0});
         ballLog = ball->AddComponent<ContactLog>();
     }
     /// Steps until the ball's centre is inside the zone.
@@ -199,7 +199,7 @@ TEST_F(CollisionTest, AChildColliderReportsToItsObjectAndToTheBodysObject) {
     car->AddComponent<eng::Rigidbody2D>();
     auto* carLog = car->AddComponent<ContactLog>();
     Object* shell = eng::Object::Create("Shell", car);
-    shell->AddComponent<eng::BoxCollider2D>()->_Size = {2, 0.5f};
+    shell->AddComponent<eng::BoxCollider2D>()->SetSize({2, 0.5f});
     auto* shellLog = shell->AddComponent<ContactLog>();
     Object* ground = engine.Engine().FindObject("Ground");
     auto* groundLog = ground->AddComponent<ContactLog>();
@@ -222,8 +222,9 @@ TEST_F(CollisionTest, AHookMayDestroyWhatItTouches) {
     Object* b = Ball("B", {2, 1});
     a->AddComponent<Breaker>();
     eng::Ref<Object> bAlive(b);
-    Body(b)._Velocity = {-10, 0};
-    Body(a)._GravityScale = Body(b)._GravityScale = 0;
+    Body(b).SetVelocity({-10, 0});
+    Body(a).SetGravityScale(0);
+    Body(b).SetGravityScale(0);
     Steps(20);
     EXPECT_FALSE(bAlive);
     EXPECT_NE(engine.Engine().FindObject("A"), nullptr);
@@ -231,11 +232,11 @@ TEST_F(CollisionTest, AHookMayDestroyWhatItTouches) {
 
 TEST_F(CollisionTest, EdgesAreSolidFromBothSides) {
     Object* rail = eng::Object::Create("Rail");
-    rail->AddComponent<eng::EdgeCollider2D>()->_Points = {{-3, 0}, {-1, 0.2f}, {1, 0}, {3, 0.3f}};
+    rail->AddComponent<eng::EdgeCollider2D>()->SetPoints({{-3, 0}, {-1, 0.2f}, {1, 0}, {3, 0.3f}});
     Object* above = Ball("Above", {0, 2});
     Object* below = Ball("Below", {0.5f, -1});
-    Body(below)._GravityScale = 0;
-    Body(below)._Velocity = {0, 6};
+    Body(below).SetGravityScale(0);
+    Body(below).SetVelocity({0, 6});
     auto* aboveLog = above->AddComponent<ContactLog>();
     auto* belowLog = below->AddComponent<ContactLog>();
     Steps(60);
