@@ -212,7 +212,7 @@ eng::Object* Car::ReplaceWheel(eng::Ref<eng::Object>& placeholder, const eng::As
     if (!wheel) return nullptr;
     // The wheel goes where its suspension holds it, so the joint does not yank it there.
     eng::Vector3 local{};
-    if (joint) local = eng::Vector3(joint->_Anchor);
+    if (joint) local = eng::Vector3(joint->Anchor());
     wheel->GetTransform().SetLocalPosition(local);
     wheel->GetTransform().SetLocalRotation(eng::Quaternion::Identity());
     wheel->GetTransform().SetLocalScale(eng::Vector3::One());
@@ -515,7 +515,7 @@ void Car::UpdateEngineVolume() {
 bool Car::TouchesCar(eng::Vector2 world) const {
     const eng::Object* parts[3] = {&GetObject(), _LeftWheel.Get(), _RightWheel.Get()};
     for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(world, eng::LayerMasks::All)) {
-        if (c->_IsTrigger) continue;
+        if (c->IsTrigger()) continue;
         eng::Rigidbody2D* body = c->AttachedRigidbody();
         const eng::Object* owner = body ? &body->GetObject() : &c->GetObject();
         for (const eng::Object* part : parts)
