@@ -1,10 +1,12 @@
 // Touch control, the driver's moods, the car dressed from its record, and the follow camera.
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/image/Image.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/car/CameraFollow.h"
 #include "game/core/App.h"
 #include "game/data/CarData.h"
@@ -12,6 +14,8 @@
 #include "game/levels/Fire.h"
 #include "tests/game/car/CarFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -33,6 +37,19 @@ TEST_F(CarTest, AFingerHeldRightOfTheCarDrivesItRightAndLiftingItCoasts) {
     EXPECT_GT(CarX(), startX + 15) << "up the hill and on";
     engine.RunFor(0.3f);
     EXPECT_EQ(car->GetDriveState(), DriveState::Inertia);
+}
+
+TEST_F(CarTest, HoldingAFingerRightCrossesTheWholeStripUprightOverHillsAndBumps) {
+    engine.TouchDown(0.9f, 0.5f);
+    float worstTilt = 0;
+    for (int frame = 0; frame < 60 * 20 && CarX() < 140; ++frame) {
+        engine.Step();
+        float a = std::fmod(carObject->GetTransform().Angle() + 540.0f, 360.0f) - 180.0f;
+        worstTilt = std::max(worstTilt, std::abs(a));
+    }
+    EXPECT_GT(CarX(), 140) << "over both hills and the bumps within 20 s";
+    EXPECT_LT(worstTilt, 60) << "never close to tipping over";
+    EXPECT_EQ(car->GetDriveState(), DriveState::Forward);
 }
 
 TEST_F(CarTest, TouchesLeftRightOnAndAboveTheCar) {
@@ -181,6 +198,27 @@ TEST_F(DressedCarTest, WheelsTopLightAndDecorationsComeFromTheRecord) {
     EXPECT_FALSE(car->_HuoYan->ActiveSelf());
     ASSERT_NE(car->Driver(), nullptr);
     EXPECT_EQ(car->Driver()->GetTransform().Parent(), &car->_Rocker->GetTransform());
+}
+
+class PaintedCarTest : public CarTest {
+protected:
+    void PrepareRecord() override {
+        App::Data()->_Car = std::make_shared<CarData>(0);
+        // A saved car: its painted body picture lies beside the save file.
+        ASSERT_TRUE(App::Data()->SaveCurrentCar(eng::Image(512, 256, 200, 30, 30, 255)));
+        ASSERT_FALSE(App::Data()->_Car->_BodyName.empty());
+    }
+};
+
+TEST_F(PaintedCarTest, TheBodyShowsThePaintedPictureAtOneHundredPixelsAUnit) {
+    auto sprite = car->_Body->GetComponent<eng::SpriteRenderer>()->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetTexture()->Name(), App::Data()->_Car->_BodyName);
+    EXPECT_NEAR(sprite->Size().x, 5.12f, 1e-4);
+    EXPECT_NEAR(sprite->Pivot().x, 0.5f, 1e-6);
+    eng::Color c = sprite->GetTexture()->GetPixel(256, 128);
+    EXPECT_NEAR(c.r, 200 / 255.0f, 0.01f);
+    EXPECT_NEAR(c.g, 30 / 255.0f, 0.01f);
 }
 
 class BadRecordTest : public CarTest {
