@@ -596,6 +596,8 @@ void Box2DWorld::Rebuild(ColliderProxy& c) {
     if (c.body->rigidbody) {
         ApplyMass(*c.body);
         RefreshJointsOf(*c.body);
+        // A sleeping body whose shape changed must find its new contacts.
+        if (c.body->body->GetType() != b2_staticBody) c.body->body->SetAwake(true);
     }
 }
 

@@ -150,6 +150,23 @@ TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
     EXPECT_EQ(log->Count("CollisionExit"), 1) << "thrown up, it leaves the ground";
 }
 
+TEST_F(CollisionTest, TurningIntoATriggerSwapsTheCollisionForATriggerContact) {
+    Ground();
+    Object* box = Box("Box", {0, 0.6f}, {1, 1});
+    auto* log = box->AddComponent<ContactLog>();
+    Steps(80);
+    ASSERT_EQ(log->Count("CollisionEnter"), 1);
+    ASSERT_FALSE(Body(box).IsAwake());
+    box->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+    EXPECT_EQ(log->Count("CollisionExit"), 1) << "at once";
+    Steps(1);
+    EXPECT_EQ(log->Count("TriggerEnter"), 1);
+    Steps(60);
+    EXPECT_LT(box->GetTransform().Position().y, -1.5f) << "falls through the ground";
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    EXPECT_EQ(log->Count("CollisionEnter"), 1);
+}
+
 TEST_F(CollisionTest, EnterReportsTheVelocityBeforeTheImpact) {
     Ground();
     Object* ball = Ball("Ball", {0, 3});
