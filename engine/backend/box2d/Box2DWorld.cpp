@@ -710,10 +710,9 @@ void Box2DWorld::DeliverStays() {
     for (size_t i = 0; i < active.size(); ++i) {
         Box2DContactTracker::Pair* pair = active[i];
         if (pair->ended || pair->enteredStep == step) continue;
+        if (!Listened(*pair->a, step) && !Listened(*pair->b, step)) continue;
         b2Body* ba = pair->bodyA;
         b2Body* bb = pair->bodyB;
-        if (!ba->IsAwake() && !bb->IsAwake()) continue;
-        if (!Listened(*pair->a, step) && !Listened(*pair->b, step)) continue;
         const ColliderProxy& a = *pair->a;
         const ColliderProxy& b = *pair->b;
         ContactDispatcher::Deliver(
