@@ -1,9 +1,10 @@
 #pragma once
 // Base of the 2D colliders. A collider moves with the nearest Rigidbody2D on its object or up the
 // parent chain; with none it is a static collider placed by its own Transform. Its shape is given in
-// its object's local space (scale and rotation included) and rebuilt when the settings or the
-// placement relative to the body change. Settings come from content and change through the setters. Disabling
-// or destroying a collider, or deactivating its object, ends its contacts at once: every enter gets its exit.
+// its object's local space (scale and rotation included) and rebuilt when a setting or its placement
+// relative to the body changes; settings come from content and change through the setters.
+// Disabling or destroying a collider, or deactivating its object, ends its contacts at once: every
+// enter gets its exit.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"

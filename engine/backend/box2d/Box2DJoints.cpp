@@ -37,6 +37,18 @@ void SoftSpring(float hertz, float ratio, const b2Body* a, const b2Body* b, floa
     if (hertz > 0) b2LinearStiffness(stiffness, damping, hertz, std::max(ratio, 0.0f), a, b);
 }
 
+/// A rigid rod of `length` between two world points on two bodies.
+b2DistanceJointDef DistanceDef(b2Body* a, b2Body* b, Vector2 onA, Vector2 onB, float length, bool collide) {
+    b2DistanceJointDef d;
+    d.bodyA = a;
+    d.bodyB = b;
+    d.localAnchorA = a->GetLocalPoint(ToB2(onA));
+    d.localAnchorB = b->GetLocalPoint(ToB2(onB));
+    d.length = d.minLength = d.maxLength = std::max(length, b2_linearSlop);
+    d.collideConnected = collide;
+    return d;
+}
+
 } // namespace
 
 void Box2DWorld::EnableJoint(Joint2D& j) {
@@ -204,35 +216,20 @@ void Box2DWorld::BuildJoint(JointProxy& jp) {
     case JointKind2D::Spring: {
         auto& s = static_cast<SpringJoint2D&>(j);
         if (s._AutoConfigureDistance) s._Distance = Vector2::Distance(anchor, other);
-        b2DistanceJointDef d;
-        d.bodyA = bo;
-        d.bodyB = bc;
-        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
-        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
-        d.length = std::max(s._Distance, b2_linearSlop);
+        b2DistanceJointDef d = DistanceDef(bo, bc, anchor, other, s._Distance, j._EnableCollision);
         if (s._Frequency > 0) {
             d.minLength = 0;
             d.maxLength = FLT_MAX;
             SoftSpring(s._Frequency, s._DampingRatio, bo, bc, d.stiffness, d.damping);
-        } else {
-            d.minLength = d.maxLength = d.length;
         }
-        d.collideConnected = j._EnableCollision;
         made = m_World->CreateJoint(&d);
         break;
     }
     case JointKind2D::Distance: {
         auto& dj = static_cast<DistanceJoint2D&>(j);
         if (dj._AutoConfigureDistance) dj._Distance = Vector2::Distance(anchor, other);
-        b2DistanceJointDef d;
-        d.bodyA = bo;
-        d.bodyB = bc;
-        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
-        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
-        d.length = std::max(dj._Distance, b2_linearSlop);
-        d.maxLength = d.length;
-        d.minLength = dj._MaxDistanceOnly ? b2_linearSlop : d.length;
-        d.collideConnected = j._EnableCollision;
+        b2DistanceJointDef d = DistanceDef(bo, bc, anchor, other, dj._Distance, j._EnableCollision);
+        if (dj._MaxDistanceOnly) d.minLength = b2_linearSlop;
         made = m_World->CreateJoint(&d);
         break;
     }

@@ -596,6 +596,8 @@ void Box2DWorld::Rebuild(ColliderProxy& c) {
     if (c.body->rigidbody) {
         ApplyMass(*c.body);
         RefreshJointsOf(*c.body);
+        // A sleeping body whose shape changed must find its new contacts.
+        if (c.body->body->GetType() != b2_staticBody) c.body->body->SetAwake(true);
     }
 }
 
@@ -708,10 +710,9 @@ void Box2DWorld::DeliverStays() {
     for (size_t i = 0; i < active.size(); ++i) {
         Box2DContactTracker::Pair* pair = active[i];
         if (pair->ended || pair->enteredStep == step) continue;
+        if (!Listened(*pair->a, step) && !Listened(*pair->b, step)) continue;
         b2Body* ba = pair->bodyA;
         b2Body* bb = pair->bodyB;
-        if (!ba->IsAwake() && !bb->IsAwake()) continue;
-        if (!Listened(*pair->a, step) && !Listened(*pair->b, step)) continue;
         const ColliderProxy& a = *pair->a;
         const ColliderProxy& b = *pair->b;
         ContactDispatcher::Deliver(

@@ -118,7 +118,7 @@ TEST_F(TriggerPairingTest, ReenablingInsideTheZoneEntersAgain) {
 
 class CollisionTest : public PhysicsTest {};
 
-TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
+TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingAsleepOrNot) {
     Ground();
     Object* box = Box("Box", {0, 0.6f}, {1, 1});
     auto* log = box->AddComponent<ContactLog>();
@@ -131,16 +131,12 @@ TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
             enterStep = step;
         else if (enterStep >= 0)
             staysPerStep.push_back(log->Count("CollisionStay") - before);
-        if (!Body(box).IsAwake()) break;
     }
     ASSERT_GE(enterStep, 0);
-    ASSERT_GT(staysPerStep.size(), 10u);
-    for (size_t i = 0; i + 1 < staysPerStep.size(); ++i)
+    ASSERT_GT(staysPerStep.size(), 50u);
+    for (size_t i = 0; i < staysPerStep.size(); ++i)
         EXPECT_EQ(staysPerStep[i], 1) << "step " << i;
-    ASSERT_FALSE(Body(box).IsAwake()) << "a resting box falls asleep within 80 steps";
-    int stays = log->Count("CollisionStay");
-    Steps(10);
-    EXPECT_EQ(log->Count("CollisionStay"), stays) << "no stays for sleeping bodies";
+    EXPECT_FALSE(Body(box).IsAwake()) << "the resting box fell asleep on the way, and still stays";
     EXPECT_EQ(log->Count("CollisionExit"), 0);
     // The contact normal points from the other collider (the ground) towards this one.
     ASSERT_FALSE(log->normals.empty());
@@ -148,6 +144,23 @@ TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
     Body(box).SetVelocity({0, 5});
     Steps(30);
     EXPECT_EQ(log->Count("CollisionExit"), 1) << "thrown up, it leaves the ground";
+}
+
+TEST_F(CollisionTest, TurningIntoATriggerSwapsTheCollisionForATriggerContact) {
+    Ground();
+    Object* box = Box("Box", {0, 0.6f}, {1, 1});
+    auto* log = box->AddComponent<ContactLog>();
+    Steps(80);
+    ASSERT_EQ(log->Count("CollisionEnter"), 1);
+    ASSERT_FALSE(Body(box).IsAwake());
+    box->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+    EXPECT_EQ(log->Count("CollisionExit"), 1) << "at once";
+    Steps(1);
+    EXPECT_EQ(log->Count("TriggerEnter"), 1);
+    Steps(60);
+    EXPECT_LT(box->GetTransform().Position().y, -1.5f) << "falls through the ground";
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    EXPECT_EQ(log->Count("CollisionEnter"), 1);
 }
 
 TEST_F(CollisionTest, EnterReportsTheVelocityBeforeTheImpact) {
