@@ -311,9 +311,13 @@ void UICamera::ProcessTouches() {
             tc.position = t.position;
             tc.totalDelta += step;
             float click = ClickDistance();
-            if (tc.clickNotification == ClickNotification::BasedOnDelta &&
-                tc.totalDelta.SqrLength() > click * click)
-                tc.clickNotification = ClickNotification::None;
+            if (tc.totalDelta.SqrLength() > click * click) tc.movedFar = true;
+            // Checked again after the drag handlers ran: they may have asked for BasedOnDelta just now.
+            auto leftClickRange = [&] {
+                if (tc.clickNotification == ClickNotification::BasedOnDelta && tc.movedFar)
+                    tc.clickNotification = ClickNotification::None;
+            };
+            leftClickRange();
             UIHit hit = Raycast(t.position);
             tc.current.Reset(hit.object);
             if (hit) s.lastHit.Reset(hit.object);
@@ -337,6 +341,7 @@ void UICamera::ProcessTouches() {
                 st.lastEventPosition = tc.position;
                 NotifyDrag(tc.pressed.Get(), tc.delta);
                 ForScrollers(st, [d = tc.delta](UIEventHandler& h) { h.OnDrag(d); });
+                leftClickRange();
             }
         }
         if (!ended) continue;
@@ -355,8 +360,7 @@ void UICamera::ProcessTouches() {
         pressed = dt.pressed.Get(); // the release may have destroyed it
         if (t.phase == TouchPhase::Canceled || !pressed || dt.clickNotification == ClickNotification::None)
             continue;
-        float click = ClickDistance();
-        bool within = dt.totalDelta.SqrLength() <= click * click;
+        bool within = !dt.movedFar;
         bool backOver = Receiver(dt.current.Get()) == pressed;
         if (within || (dt.clickNotification == ClickNotification::Always && backOver)) NotifyClick(pressed);
     }
