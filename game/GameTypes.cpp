@@ -35,4 +35,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MS_Demo>();
     // Save-file record kinds of the saved cars.
     RegisterDataRecords();
+    // Widget sprites, pictures and event listeners are destroyed before every scene switch.
+    MgrLevel::ReleaseOnSwitch("UISprite");
+    MgrLevel::ReleaseOnSwitch("UITexture");
+    MgrLevel::ReleaseOnSwitch("UIEventListener");
 }

@@ -153,3 +153,17 @@ TEST_F(UITest, ScrollViewFollowsTheDragAndSpringsBackInsideItsPanel) {
 }
 
 } // namespace
+
+#include "game/core/MgrPrefab.h"
+
+namespace {
+
+TEST_F(UITest, PopupsOfTheGameGoUnderTheWidgetRoot) {
+    auto* prefab = eng::Object::Create("MgrPrefab")->AddComponent<MgrPrefab>();
+    eng::Object* gate = prefab->ShowParentalGate(nullptr);
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(gate->Parent(), &root->GetObject());
+    EXPECT_EQ(gate->Layer(), root->GetObject().Layer());
+}
+
+} // namespace
