@@ -243,10 +243,14 @@ UIHit UICamera::Raycast(Vector2 screen) {
                 auto* w = dynamic_cast<UIWidget*>(r);
                 if (!w) continue;
                 Object& o = w->GetObject();
-                if (!(mask & (1u << unsigned(o.Layer() & 31))) || o.IsDestroying()) continue;
+                if (!(mask & (1u << unsigned(o.Layer() & 31))) || o.IsDestroying() || !w->_RaycastTarget) continue;
+                // Cheapest tests first: most widgets are nowhere near the finger.
+                if (!w->WorldBounds().Contains(p)) continue;
+                Rank rank = RankOf(o);
+                if (best && rank < bestRank) continue;
                 if (!w->TakesTouches() || o.GetComponent<Collider2D>()) continue;
                 float z = o.GetTransform().Position().z;
-                if (w->Contains({p.x, p.y, z})) consider(o, RankOf(o), z);
+                if (w->Contains({p.x, p.y, z})) consider(o, rank, z);
             }
         }
         for (Collider2D* c : Physics2D::OverlapPointAll(p, mask)) {
