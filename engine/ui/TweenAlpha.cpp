@@ -40,6 +40,9 @@ TweenAlpha* TweenAlpha::Begin(Object& object, float duration, float to) {
     tw->_Duration = duration;
     tw->_Delay = 0;
     tw->_Loop = TweenLoop::Once;
+    // Game time and a plain run unless the caller says otherwise after this returns.
+    tw->_IgnoreTimeScale = false;
+    tw->_Curve.clear();
     tw->onFinished = nullptr;
     tw->PlayForward();
     tw->ResetToBeginning();

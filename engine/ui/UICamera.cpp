@@ -243,7 +243,8 @@ UIHit UICamera::Raycast(Vector2 screen) {
                 auto* w = dynamic_cast<UIWidget*>(r);
                 if (!w) continue;
                 Object& o = w->GetObject();
-                if (!(mask & (1u << unsigned(o.Layer() & 31))) || o.IsDestroying() || !w->_RaycastTarget) continue;
+                if (!(mask & (1u << unsigned(o.Layer() & 31))) || o.IsDestroying() || !w->_RaycastTarget)
+                    continue;
                 // Cheapest tests first: most widgets are nowhere near the finger.
                 if (!w->WorldBounds().Contains(p)) continue;
                 Rank rank = RankOf(o);

@@ -55,6 +55,13 @@ TEST_F(UITest, LabelsDrawLatinChineseAndMixedText) {
         if (std::string(c.text) == "Hello") widthHello = label->NaturalSize().x;
     }
     EXPECT_GT(label->NaturalSize().x, widthHello) << "the mixed line is wider";
+    // Real Chinese glyphs, not the missing-glyph box: two characters swapped give another picture.
+    label->SetText("你好");
+    engine.RenderPicture();
+    auto first = label->GetTexture()->Pixels();
+    label->SetText("好你");
+    engine.RenderPicture();
+    EXPECT_NE(label->GetTexture()->Pixels(), first);
     EXPECT_NEAR(label->NaturalSize().y, 40 * 1.2f, 10) << "a line is about the font size high";
 
     // A long text wraps at the label's width into more lines.
