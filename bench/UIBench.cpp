@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
 // A grid of `count` button sprites under a root (with a clipping panel when asked), every tenth
@@ -49,7 +51,8 @@ void BM_HitTestFingersOverWidgets(benchmark::State& state) {
     for (auto _ : state) {
         t += 0.01f;
         for (int f = 0; f < fingers; ++f)
-            engine.TouchMove(0.1f + 0.15f * float(f) + 0.05f * std::sin(t * 7 + float(f)), 0.3f + 0.3f * std::cos(t), f);
+            engine.TouchMove(0.1f + 0.15f * float(f) + 0.05f * std::sin(t * 7 + float(f)),
+                             0.3f + 0.3f * std::cos(t), f);
         eng::Input::BeginFrame();
         eng::UICamera::ProcessTouches();
     }
