@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlRenderBackend.h"
+#include "engine/backend/sdl/SdlTextRasterizer.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -94,6 +96,8 @@ int RunGame(const CommandLine& cl) {
         engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
         for (const Shot& shot : cl.shots) engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
         engine.AddSystem(std::make_unique<eng::PhysicsSystem>());
+        // Widgets: their touch events, and labels drawn with the system's fonts.
+        engine.AddSystem(eng::sdl::CreateUISystem(engine.Config().contentDir));
 
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {

@@ -26,6 +26,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TerrainRenderer.h"
 #include "engine/render/TrailRenderer.h"
+// Widgets.
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 
 namespace eng {
 
@@ -58,6 +70,18 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<SpringJoint2D>();
     TypeRegistry::Register<DistanceJoint2D>();
     TypeRegistry::Register<MeshCollider>();
+    // Widgets: root, event camera and listener, sprites, pictures, labels, layout and tweens.
+    TypeRegistry::Register<UIRoot>();
+    TypeRegistry::Register<UICamera>();
+    TypeRegistry::Register<UIEventListener>();
+    TypeRegistry::Register<UISprite>();
+    TypeRegistry::Register<UITexture>();
+    TypeRegistry::Register<UILabel>();
+    TypeRegistry::Register<UIPanel>();
+    TypeRegistry::Register<UIGrid>();
+    TypeRegistry::Register<UIScrollView>();
+    TypeRegistry::Register<TweenPosition>();
+    TypeRegistry::Register<TweenAlpha>();
 }
 
 } // namespace eng

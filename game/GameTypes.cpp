@@ -56,4 +56,8 @@ void RegisterGameTypes() {
     RegisterDataRecords();
     // The engine sandbox's drivable car.
     TypeRegistry::Register<SandboxDriver>();
+    // Widget sprites, pictures and event listeners are destroyed before every scene switch.
+    MgrLevel::ReleaseOnSwitch("UISprite");
+    MgrLevel::ReleaseOnSwitch("UITexture");
+    MgrLevel::ReleaseOnSwitch("UIEventListener");
 }

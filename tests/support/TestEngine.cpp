@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlRenderBackend.h"
+#include "engine/backend/sdl/SdlTextRasterizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>
@@ -40,6 +42,8 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
     m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
     m_Engine->AddSystem(std::make_unique<eng::PhysicsSystem>());
+    // Widgets: their touch events and labels.
+    m_Engine->AddSystem(eng::sdl::CreateUISystem(m_Engine->Config().contentDir));
 }
 
 TestEngine::~TestEngine() {

@@ -1,0 +1,270 @@
+#include "engine/backend/sdl/SdlTextRasterizer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UISystem.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr const char* LatinFiles[] = {"Fonts/DejaVuSans.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                      "/usr/share/fonts/TTF/DejaVuSans.ttf"};
+constexpr const char* CjkFiles[] = {"Fonts/wqy-microhei.ttc",
+                                    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                    "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc"};
+// Fonts are opened at this size and resized for each text.
+constexpr int OpenSize = 32;
+// Larger texts are cut down to this height, which no screen needs.
+constexpr int MaxPixelSize = 512;
+
+TTF_Font* OpenFirst(const std::string& contentDir, const char* const* files, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        std::string path = files[i];
+        if (path[0] != '/') {
+            if (contentDir.empty()) continue;
+            path = contentDir + "/" + path;
+        }
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) continue;
+        if (TTF_Font* f = TTF_OpenFontIndexRW(rw, 1, OpenSize, 0)) return f;
+    }
+    return nullptr;
+}
+
+std::vector<uint32_t> DecodeUtf8(std::string_view s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        auto c = uint8_t(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        bool bad = false;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + size_t(k) >= s.size() || (uint8_t(s[i + size_t(k)]) & 0xC0) != 0x80) {
+                bad = true;
+                break;
+            }
+            cp = (cp << 6) | (uint8_t(s[i + size_t(k)]) & 0x3F);
+        }
+        if (bad) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// Characters a line may break after without a space (Chinese, Japanese and Korean scripts).
+bool BreaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+struct Glyph {
+    uint32_t cp;
+    TTF_Font* font;
+    int advance;
+};
+using Line = std::vector<Glyph>;
+
+int Width(const Line& line, size_t from, size_t to) {
+    int w = 0;
+    for (size_t i = from; i < to; ++i)
+        w += line[i].advance;
+    return w;
+}
+
+// Greedy wrap: break after the last space or CJK character that still fits; a word longer than the
+// whole width is cut where it overflows.
+void Wrap(const Line& glyphs, int width, std::vector<Line>& out) {
+    if (width <= 0) {
+        out.push_back(glyphs);
+        return;
+    }
+    size_t start = 0;
+    while (start < glyphs.size()) {
+        int w = 0;
+        size_t end = start, lastBreak = start;
+        while (end < glyphs.size() && (w + glyphs[end].advance <= width || end == start)) {
+            w += glyphs[end].advance;
+            ++end;
+            if (glyphs[end - 1].cp == ' ' || BreaksAnywhere(glyphs[end - 1].cp) ||
+                (end < glyphs.size() && BreaksAnywhere(glyphs[end].cp)))
+                lastBreak = end;
+        }
+        if (end < glyphs.size() && lastBreak > start) end = lastBreak;
+        Line line(glyphs.begin() + long(start), glyphs.begin() + long(end));
+        while (!line.empty() && line.back().cp == ' ')
+            line.pop_back();
+        out.push_back(std::move(line));
+        start = end;
+        while (start < glyphs.size() && glyphs[start].cp == ' ')
+            ++start;
+    }
+}
+
+} // namespace
+
+SdlTextRasterizer::SdlTextRasterizer(const std::string& contentDir) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
+        return;
+    }
+    m_Started = true;
+    m_Latin = OpenFirst(contentDir, LatinFiles, std::size(LatinFiles));
+    m_Cjk = OpenFirst(contentDir, CjkFiles, std::size(CjkFiles));
+    if (!m_Latin)
+        Log::Warning("Text: DejaVu Sans was not found (fonts-dejavu-core); Latin text uses the CJK font");
+    if (!m_Cjk)
+        Log::Warning(
+            "Text: WenQuanYi Micro Hei was not found (fonts-wqy-microhei); Chinese text cannot be shown");
+    if (!Ok()) Log::Error("Text: no font was found; labels stay empty");
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() {
+    if (m_Latin) TTF_CloseFont(m_Latin);
+    if (m_Cjk) TTF_CloseFont(m_Cjk);
+    if (m_Started) TTF_Quit();
+}
+
+std::shared_ptr<Texture> SdlTextRasterizer::Render(std::string_view utf8, const TextStyle& style) {
+    if (!Ok() || utf8.empty()) return nullptr;
+    int size = std::clamp(int(std::lround(style.pixelSize)), 1, MaxPixelSize);
+    if (size != m_Size) {
+        if (m_Latin) TTF_SetFontSize(m_Latin, size);
+        if (m_Cjk) TTF_SetFontSize(m_Cjk, size);
+        m_Size = size;
+    }
+    TTF_Font* fallback = m_Latin ? m_Latin : m_Cjk;
+
+    // Lay out: each character in the first font that has it, then lines wrapped to the width.
+    std::vector<Line> lines;
+    Line paragraph;
+    auto flush = [&] {
+        Wrap(paragraph, style.wrapWidth, lines);
+        paragraph.clear();
+    };
+    for (uint32_t cp : DecodeUtf8(utf8)) {
+        if (cp == '\n') {
+            flush();
+            continue;
+        }
+        if (cp == '\r') continue;
+        TTF_Font* font = fallback;
+        if (m_Latin && TTF_GlyphIsProvided32(m_Latin, cp))
+            font = m_Latin;
+        else if (m_Cjk && TTF_GlyphIsProvided32(m_Cjk, cp))
+            font = m_Cjk;
+        int advance = 0;
+        if (TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+        paragraph.push_back({cp, font, advance});
+    }
+    flush();
+
+    int ascent = 0, lineHeight = 0;
+    for (TTF_Font* f : {m_Latin, m_Cjk}) {
+        if (!f) continue;
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
+    }
+    int width = 0;
+    for (auto& l : lines)
+        width = std::max(width, Width(l, 0, l.size()));
+    int height = lineHeight * int(lines.size());
+    if (width <= 0 || height <= 0) return nullptr;
+    width += 2; // room for glyphs that reach past their advance
+
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        int lineWidth = Width(line, 0, line.size());
+        int x = 0;
+        if (style.alignment == TextAlignment::Center) x = (width - lineWidth) / 2;
+        if (style.alignment == TextAlignment::Right) x = width - lineWidth;
+        int top = int(li) * lineHeight;
+        // Runs of one font go out together so that the font's kerning applies within them.
+        for (size_t i = 0; i < line.size();) {
+            size_t j = i;
+            std::string run;
+            while (j < line.size() && line[j].font == line[i].font)
+                AppendUtf8(run, line[j++].cp);
+            int runWidth = Width(line, i, j);
+            TTF_Font* font = line[i].font;
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.c_str(), white);
+            SDL_Surface* conv =
+                glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+            if (conv) {
+                int dy = top + ascent - TTF_FontAscent(font);
+                SDL_LockSurface(conv);
+                for (int sy = 0; sy < conv->h; ++sy) {
+                    int ty = dy + sy;
+                    if (ty < 0 || ty >= height) continue;
+                    const auto* row =
+                        static_cast<const uint8_t*>(conv->pixels) + size_t(sy) * size_t(conv->pitch);
+                    for (int sx = 0; sx < conv->w; ++sx) {
+                        int tx = x + sx;
+                        if (tx < 0 || tx >= width) continue;
+                        uint8_t a = row[size_t(sx) * 4 + 3];
+                        uint8_t& dst = rgba[(size_t(ty) * size_t(width) + size_t(tx)) * 4 + 3];
+                        dst = std::max(dst, a);
+                    }
+                }
+                SDL_UnlockSurface(conv);
+            }
+            if (conv) SDL_FreeSurface(conv);
+            if (glyphs) SDL_FreeSurface(glyphs);
+            x += runWidth;
+            i = j;
+        }
+    }
+    auto tex = std::make_shared<Texture>(width, height, std::move(rgba), RowOrder::TopDown);
+    tex->SetName("text");
+    return tex;
+}
+
+std::unique_ptr<UISystem> CreateUISystem(const std::string& contentDir) {
+    auto text = std::make_unique<SdlTextRasterizer>(contentDir);
+    if (!text->Ok()) return std::make_unique<UISystem>();
+    return std::make_unique<UISystem>(std::move(text));
+}
+
+} // namespace eng::sdl
