@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UICamera.h"
 #include "game/car/CameraFollow.h"
 #include "game/core/App.h"
 #include "game/data/CarData.h"
@@ -76,13 +77,23 @@ TEST_F(CarTest, TouchesLeftRightOnAndAboveTheCar) {
     engine.Step();
 }
 
-TEST_F(CarTest, TappingTheWheelHops) {
+TEST_F(CarTest, TappingTheWheelOrTheBodyHopsThroughTheEventSystem) {
+    eng::Camera::Main()->_CullingMask = -1; // the event camera hits what the camera draws
     eng::Vector2 wheel = ScreenOf(car->_RightWheel->GetTransform().Position());
     engine.TouchDown(wheel.x, wheel.y);
     engine.Step();
     EXPECT_EQ(car->GetDriveState(), DriveState::Jump);
+    EXPECT_EQ(eng::UICamera::ObjectUnderTouch(0), car->_RightWheel.Get());
     Steps(2);
     EXPECT_GT(Body().Velocity().y, 2);
+    engine.TouchUp(wheel.x, wheel.y);
+    engine.RunFor(2.0f);
+
+    eng::Vector2 door = ScreenOf(carObject->GetTransform().Position() + eng::Vector3{0.6f, -0.3f, 0});
+    engine.TouchDown(door.x, door.y);
+    engine.Step();
+    EXPECT_EQ(eng::UICamera::ObjectUnderTouch(0), car->_BodyCollider.Get());
+    EXPECT_EQ(car->GetDriveState(), DriveState::Jump) << "the body's collider is the car too";
 }
 
 TEST_F(CarTest, ResumeFromFingersFollowsTheHalfOfTheScreen) {
