@@ -25,15 +25,6 @@ add(108, 5)
 for i in range(1, 21):
     t = i / 20; add(108 + 14 * t, 5 * (1 + math.cos(math.pi * t)) / 2)
 add(160, 0)
-bottom = -12
-verts, tris = [], []
-for i, (x, y) in enumerate(pts):
-    verts += [[x, y], [x, bottom]]
-    if i:
-        a = 2 * (i - 1)
-        tris += [a, a + 2, a + 1, a + 1, a + 2, a + 3]
-length = sum(math.dist(pts[i], pts[i + 1]) for i in range(len(pts) - 1))
-
 scene = {'objects': [
     {'name': 'Main Camera', 'tag': 'MainCamera', 'position': [0, 2, -10],
      'components': [
@@ -47,12 +38,9 @@ scene = {'objects': [
     {'name': 'Ground', 'tag': 'Terrain', 'layer': 'Terrain',
      'components': [
          {'type': 'EdgeCollider2D', '_Points': pts, '_Friction': 0.8},
-         {'type': 'MeshRenderer', '_Color': [0.55, 0.38, 0.22, 1], '_Vertices': verts, '_Triangles': tris,
+         {'type': 'TerrainRenderer', '_Depth': 12, '_TopTexture': 'Textures/Level/GrassTop', '_TopWidth': 0.64,
           '_SortingOrder': -10}],
      'children': [
-         {'name': 'Grass', 'components': [
-             {'type': 'LineRenderer', '_Points': [[x, y - 0.12, 0] for x, y in pts], '_Width': 0.64,
-              '_Texture': 'Textures/Level/GrassTop', '_TextureScale': [round(length / 2.56), 1], '_SortingOrder': -9}]},
          {'name': 'WallLeft', 'tag': 'Terrain', 'components': [{'type': 'EdgeCollider2D', '_Points': [[-30, 0], [-30, 30]]}]},
          {'name': 'WallRight', 'tag': 'Terrain', 'components': [{'type': 'EdgeCollider2D', '_Points': [[160, 0], [160, 30]]}]}]},
     {'name': 'Car', 'template': 'Prefabs/Cars/Car0', 'position': [0, 1.4, 0]},
