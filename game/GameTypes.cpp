@@ -92,4 +92,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SceneButton>();
     TypeRegistry::Register<MS_Placeholder>();
+    // Widget sprites, pictures and event listeners are destroyed before every scene switch.
+    MgrLevel::ReleaseOnSwitch("UISprite");
+    MgrLevel::ReleaseOnSwitch("UITexture");
+    MgrLevel::ReleaseOnSwitch("UIEventListener");
 }

@@ -10,11 +10,13 @@ public:
     static constexpr const char* TypeName = "BoxCollider2D";
     static void Describe(Fields<BoxCollider2D>& f);
 
-    /// Width and height in local units.
-    Vector2 _Size{1, 1};
-
     BoxCollider2D() : Collider2D(ColliderShape2D::Box) {}
+    /// Width and height in local units.
+    Vector2 Size() const { return _Size; }
     void SetSize(Vector2 size);
+
+private:
+    Vector2 _Size{1, 1};
 };
 
 } // namespace eng

@@ -10,11 +10,13 @@ public:
     static constexpr const char* TypeName = "CircleCollider2D";
     static void Describe(Fields<CircleCollider2D>& f);
 
-    /// Local units.
-    float _Radius = 0.5f;
-
     CircleCollider2D() : Collider2D(ColliderShape2D::Circle) {}
+    /// Local units.
+    float Radius() const { return _Radius; }
     void SetRadius(float radius);
+
+private:
+    float _Radius = 0.5f;
 };
 
 } // namespace eng

@@ -59,6 +59,10 @@ void Collider2D::SetBounciness(float bounciness) {
     _Bounciness = bounciness;
     Refresh();
 }
+void Collider2D::SetDensity(float density) {
+    _Density = density;
+    Refresh();
+}
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
     if (m_Proxy) return m_Proxy->target.Get();

@@ -1,9 +1,10 @@
 #pragma once
 // Base of the 2D colliders. A collider moves with the nearest Rigidbody2D on its object or up the
 // parent chain; with none it is a static collider placed by its own Transform. Its shape is given in
-// its object's local space (scale and rotation included) and rebuilt when the settings or the
-// placement relative to the body change. Disabling or destroying a collider, or deactivating its
-// object, ends its contacts at once: every enter gets its exit.
+// its object's local space (scale and rotation included) and rebuilt when a setting or its placement
+// relative to the body changes; settings come from content and change through the setters.
+// Disabling or destroying a collider, or deactivating its object, ends its contacts at once: every
+// enter gets its exit.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -22,16 +23,6 @@ public:
     static constexpr const char* TypeName = "Collider2D";
     static void Describe(Fields<Collider2D>& f);
 
-    /// Shift of the shape in the object's local space.
-    Vector2 _Offset;
-    /// A trigger reports overlaps (trigger hooks) and never pushes.
-    bool _IsTrigger = false;
-    float _Friction = 0.4f;
-    /// Restitution, 0 (no bounce) to 1.
-    float _Bounciness = 0;
-    /// Shares the body's mass out between its colliders; the body's mass stays as set.
-    float _Density = 1;
-
     explicit Collider2D(ColliderShape2D shape) : m_Shape(shape) {}
     ~Collider2D() override;
 
@@ -41,12 +32,20 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void SetIsTrigger(bool trigger);
+    /// Shift of the shape in the object's local space.
+    Vector2 Offset() const { return _Offset; }
     void SetOffset(Vector2 offset);
+    /// A trigger reports overlaps (trigger hooks) and never pushes.
+    bool IsTrigger() const { return _IsTrigger; }
+    void SetIsTrigger(bool trigger);
+    float Friction() const { return _Friction; }
     void SetFriction(float friction);
+    /// Restitution, 0 (no bounce) to 1.
+    float Bounciness() const { return _Bounciness; }
     void SetBounciness(float bounciness);
-    /// Rebuilds the shape now after its fields were changed (otherwise it happens at the next step).
-    void Refresh();
+    /// Shares the body's mass out between its colliders; the body's mass stays as set.
+    float Density() const { return _Density; }
+    void SetDensity(float density);
 
     /// The body this collider moves with; nullptr for a static collider.
     Rigidbody2D* AttachedRigidbody() const;
@@ -57,8 +56,18 @@ public:
     /// World bounds of the shape; empty when the collider is not in the world.
     Rect Bounds() const;
 
+protected:
+    /// Rebuilds the shape after a setting changed.
+    void Refresh();
+
 private:
     friend class Box2DWorld;
+    Vector2 _Offset;
+    bool _IsTrigger = false;
+    float _Friction = 0.4f;
+    float _Bounciness = 0;
+    float _Density = 1;
+
     ColliderShape2D m_Shape;
     ColliderProxy* m_Proxy = nullptr;
     int m_IgnoreCount = 0; // pairs in the ignore list that name this collider

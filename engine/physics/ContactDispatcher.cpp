@@ -25,6 +25,9 @@ struct Side {
     ContactPhase phase;
     bool trigger;
     Collider2D& self;
+    Rigidbody2D* body;
+    Object* object;
+    Object* bodyObject;
     Collider2D& other;
     Vector2 relativeVelocity;
     // Made before the first hook call, since a hook may destroy either collider or the object.
@@ -40,7 +43,7 @@ struct Side {
         const auto& comps = o.Components();
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* c = comps[i].get();
-            if (IsPhysicsComponent(*c) || !c->IsActiveAndEnabled()) continue;
+            if (c == &self || c == body || IsPhysicsComponent(*c) || !c->IsActiveAndEnabled()) continue;
             if (!guarded) {
                 guarded = true;
                 selfAlive.Reset(&self);
@@ -80,10 +83,7 @@ struct Side {
     }
 
     bool Deliver() {
-        Object& own = self.GetObject();
-        Rigidbody2D* rb = self.AttachedRigidbody();
-        Object* bodyObject = rb && &rb->GetObject() != &own ? &rb->GetObject() : nullptr;
-        if (!CallOn(own)) return false;
+        if (!CallOn(*object)) return false;
         if (bodyObject && (!guarded || Alive())) return CallOn(*bodyObject);
         return true;
     }
@@ -91,12 +91,29 @@ struct Side {
 
 } // namespace
 
-void ContactDispatcher::Deliver(ContactPhase phase, bool trigger, Collider2D& a, Collider2D& b,
-                                Vector2 velocityA, Vector2 velocityB) {
-    Side first{phase, trigger, a, b, velocityB - velocityA, {}, {}};
+bool ContactDispatcher::MayListen(const Object& o, const Component* known, const Component* known2) {
+    for (const auto& c : o.Components())
+        if (c.get() != known && c.get() != known2 && !IsPhysicsComponent(*c)) return true;
+    return false;
+}
+
+ContactParty ContactParty::Of(Collider2D& collider, Vector2 velocity) {
+    Rigidbody2D* body = collider.AttachedRigidbody();
+    Object* object = &collider.GetObject();
+    Object* bodyObject = body && &body->GetObject() != object ? &body->GetObject() : nullptr;
+    return {&collider, body, velocity, object, bodyObject};
+}
+
+void ContactDispatcher::Deliver(ContactPhase phase, bool trigger, const ContactParty& a,
+                                const ContactParty& b) {
+    Side first{phase,    trigger,      *a.collider, a.body,
+               a.object, a.bodyObject, *b.collider, b.velocity - a.velocity};
     if (!first.Deliver()) return;
     if (first.guarded && !first.Alive()) return;
-    Side second{phase, trigger, b, a, velocityA - velocityB, {}, {}};
+    // After a hook ran, the other side's body may be gone (its collider is not): look again.
+    ContactParty other = first.guarded ? ContactParty::Of(*b.collider, b.velocity) : b;
+    Side second{phase,        trigger,          *other.collider, other.body,
+                other.object, other.bodyObject, *a.collider,     a.velocity - other.velocity};
     second.Deliver();
 }
 

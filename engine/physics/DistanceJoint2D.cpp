@@ -16,4 +16,14 @@ void DistanceJoint2D::SetDistance(float distance) {
     Apply();
 }
 
+void DistanceJoint2D::SetAutoConfigureDistance(bool automatic) {
+    _AutoConfigureDistance = automatic;
+    Apply();
+}
+
+void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
+    _MaxDistanceOnly = maxOnly;
+    Apply();
+}
+
 } // namespace eng

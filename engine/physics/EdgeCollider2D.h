@@ -11,10 +11,12 @@ public:
     static constexpr const char* TypeName = "EdgeCollider2D";
     static void Describe(Fields<EdgeCollider2D>& f);
 
-    std::vector<Vector2> _Points{{-0.5f, 0}, {0.5f, 0}};
-
     EdgeCollider2D() : Collider2D(ColliderShape2D::Edge) {}
+    const std::vector<Vector2>& Points() const { return _Points; }
     void SetPoints(std::vector<Vector2> points);
+
+private:
+    std::vector<Vector2> _Points{{-0.5f, 0}, {0.5f, 0}};
 };
 
 } // namespace eng

@@ -12,22 +12,27 @@ public:
     static constexpr const char* TypeName = "HingeJoint2D";
     static void Describe(Fields<HingeJoint2D>& f);
 
-    bool _UseLimits = false;
-    JointAngleLimits2D _Limits;
-    bool _UseMotor = false;
-    JointMotor2D _Motor;
+    HingeJoint2D() : Joint2D(JointKind2D::Hinge, true) {}
 
-    HingeJoint2D() : Joint2D(JointKind2D::Hinge) {}
-
+    bool UseLimits() const { return _UseLimits; }
     void SetUseLimits(bool use);
+    const JointAngleLimits2D& Limits() const { return _Limits; }
     /// Degrees, either order.
     void SetLimits(float lower, float upper);
+    bool UseMotor() const { return _UseMotor; }
     void SetUseMotor(bool use);
+    const JointMotor2D& Motor() const { return _Motor; }
     void SetMotor(const JointMotor2D& motor);
     /// Degrees.
     float JointAngle() const;
     /// Degrees per second.
     float JointSpeed() const;
+
+private:
+    bool _UseLimits = false;
+    JointAngleLimits2D _Limits;
+    bool _UseMotor = false;
+    JointMotor2D _Motor;
 };
 
 } // namespace eng

@@ -53,6 +53,17 @@ void Joint2D::SetAnchor(Vector2 local) {
 
 void Joint2D::SetConnectedAnchor(Vector2 anchor) {
     _ConnectedAnchor = anchor;
+    _AutoConfigureConnectedAnchor = false;
+    Apply();
+}
+
+void Joint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
+    _AutoConfigureConnectedAnchor = automatic;
+    Apply();
+}
+
+void Joint2D::SetEnableCollision(bool enable) {
+    _EnableCollision = enable;
     Apply();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Base of the 2D joints. A joint ties the Rigidbody2D on its own object to `_ConnectedBody`, or to a
-// fixed point of the world when that is empty. The Box2D joint is made at the next physics step (or
-// query) once both bodies exist, and remade when the connected body or an anchor changes; motor,
-// limit and spring settings change in place. A joint whose connected body is destroyed stops acting
-// until it is given another body; disabling or destroying the component removes the joint.
+// Base of the 2D joints. A joint ties the Rigidbody2D on its own object to the connected body, or to
+// a fixed point of the world when there is none. The Box2D joint is made at the next physics step
+// (or setter call) once both bodies exist, and remade when the connected body or an anchor changes;
+// motor, limit and spring settings change in place. A joint whose connected body is destroyed stops
+// acting until it is given another body; disabling or destroying the component removes the joint.
+// Settings come from content and change through the setters.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -22,17 +23,8 @@ public:
     static constexpr const char* TypeName = "Joint2D";
     static void Describe(Fields<Joint2D>& f);
 
-    Ref<Rigidbody2D> _ConnectedBody;
-    /// Whether the two joined bodies still collide with each other.
-    bool _EnableCollision = false;
-    /// In the own object's local space.
-    Vector2 _Anchor;
-    /// In the connected body's local space, or in world space without a connected body.
-    Vector2 _ConnectedAnchor;
-    /// Places the connected anchor on the anchor whenever the joint is made (and writes it back).
-    bool _AutoConfigureConnectedAnchor = true;
-
-    explicit Joint2D(JointKind2D kind) : m_Kind(kind) {}
+    Joint2D(JointKind2D kind, bool autoConfigureConnectedAnchor)
+        : _AutoConfigureConnectedAnchor(autoConfigureConnectedAnchor), m_Kind(kind) {}
     ~Joint2D() override;
 
     JointKind2D Kind() const { return m_Kind; }
@@ -42,10 +34,22 @@ public:
     void OnDestroy() override;
 
     Rigidbody2D* ConnectedBody() const { return _ConnectedBody.Get(); }
-    /// Re-joins to `body` (nullptr: to the world) at the next step.
+    /// Re-joins to `body` (nullptr: to the world).
     void SetConnectedBody(Rigidbody2D* body);
+    /// Whether the two joined bodies still collide with each other.
+    bool EnableCollision() const { return _EnableCollision; }
+    void SetEnableCollision(bool enable);
+    /// In the own object's local space.
+    Vector2 Anchor() const { return _Anchor; }
     void SetAnchor(Vector2 local);
+    /// In the connected body's local space, or in world space without a connected body.
+    Vector2 ConnectedAnchor() const { return _ConnectedAnchor; }
+    /// Also stops placing the connected anchor by itself.
     void SetConnectedAnchor(Vector2 anchor);
+    /// Places the connected anchor on the anchor whenever the joint is made (and keeps it here).
+    bool AutoConfigureConnectedAnchor() const { return _AutoConfigureConnectedAnchor; }
+    void SetAutoConfigureConnectedAnchor(bool automatic);
+
     /// The body on the joint's own object.
     Rigidbody2D* AttachedRigidbody() const;
     /// Whether the joint currently acts (both bodies exist and it is enabled).
@@ -61,6 +65,12 @@ protected:
 
 private:
     friend class Box2DWorld;
+    Ref<Rigidbody2D> _ConnectedBody;
+    bool _EnableCollision = false;
+    Vector2 _Anchor;
+    Vector2 _ConnectedAnchor;
+    bool _AutoConfigureConnectedAnchor;
+
     JointKind2D m_Kind;
     JointProxy* m_Proxy = nullptr;
 };

@@ -2,8 +2,8 @@
 // The 2D physics world as an engine system. Each fixed step of 0.02 s it applies the changes made by
 // code (new bodies, moved Transforms, changed settings), steps the world, writes the moved bodies
 // back to their Transforms, then calls the contact hooks of the components on the objects involved:
-// enter and exit as contacts begin and end, stay on every later step while a contact lasts (not
-// while both bodies sleep). Gravity and the layer collision matrix come from content/Project.json:
+// enter and exit as contacts begin and end, stay on every later step while a contact lasts. Gravity
+// and the layer collision matrix come from content/Project.json:
 //   "physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [["Car", "Wheel"], [12, 12]]}
 #include "engine/core/System.h"
 

@@ -11,10 +11,12 @@ public:
     static constexpr const char* TypeName = "PolygonCollider2D";
     static void Describe(Fields<PolygonCollider2D>& f);
 
-    std::vector<Vector2> _Points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-
     PolygonCollider2D() : Collider2D(ColliderShape2D::Polygon) {}
+    const std::vector<Vector2>& Points() const { return _Points; }
     void SetPoints(std::vector<Vector2> points);
+
+private:
+    std::vector<Vector2> _Points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 
 } // namespace eng

@@ -69,11 +69,14 @@ void Rigidbody2D::SetAngularDrag(float angular) {
 }
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     _FreezeRotation = freeze;
-    if (freeze) _AngularVelocity = 0;
     Apply();
 }
 void Rigidbody2D::SetSimulated(bool simulated) {
     _Simulated = simulated;
+    Apply();
+}
+void Rigidbody2D::SetContinuousCollision(bool continuous) {
+    _ContinuousCollision = continuous;
     Apply();
 }
 
@@ -83,6 +86,10 @@ Vector2 Rigidbody2D::CenterOfMass() const {
 void Rigidbody2D::SetCenterOfMass(Vector2 local) {
     _CenterOfMass = local;
     _AutoCenterOfMass = false;
+    Apply();
+}
+void Rigidbody2D::ResetCenterOfMass() {
+    _AutoCenterOfMass = true;
     Apply();
 }
 Vector2 Rigidbody2D::WorldCenterOfMass() const {
@@ -97,14 +104,14 @@ Vector2 Rigidbody2D::Velocity() const {
 }
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     _Velocity = velocity;
-    Apply();
+    if (m_Proxy) m_Proxy->SetVelocity(velocity);
 }
 float Rigidbody2D::AngularVelocity() const {
     return m_Proxy ? m_Proxy->AngularVelocity() : _AngularVelocity;
 }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _AngularVelocity = degreesPerSecond;
-    Apply();
+    if (m_Proxy) m_Proxy->SetAngularVelocity(degreesPerSecond);
 }
 Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const {
     return m_Proxy ? m_Proxy->PointVelocity(worldPoint) : _Velocity;
@@ -124,26 +131,19 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (!m_Proxy) return;
-    Apply();
-    m_Proxy->ApplyForce(force, mode);
+    if (m_Proxy) m_Proxy->ApplyForce(force, mode);
 }
 void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
     if (!m_Proxy) return;
-    Apply();
     float a = m_Proxy->Angle() * Deg2Rad;
     float c = std::cos(a), s = std::sin(a);
     m_Proxy->ApplyForce({c * force.x - s * force.y, s * force.x + c * force.y}, mode);
 }
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
-    if (!m_Proxy) return;
-    Apply();
-    m_Proxy->ApplyForceAt(force, worldPoint, mode);
+    if (m_Proxy) m_Proxy->ApplyForceAt(force, worldPoint, mode);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!m_Proxy) return;
-    Apply();
-    m_Proxy->ApplyTorque(torque, mode);
+    if (m_Proxy) m_Proxy->ApplyTorque(torque, mode);
 }
 
 bool Rigidbody2D::IsAwake() const {

@@ -1,9 +1,8 @@
 #pragma once
 // A 2D rigid body. Colliders on this object and on children without a body of their own move with it.
-// The settings fields are the body's state: change them directly or through the setters (the setters
-// take effect at once, plain field writes at the next physics step or query). After every physics
-// step a dynamic or kinematic body writes its pose to the Transform and its velocity to the fields;
-// moving the Transform by code teleports the body.
+// The settings fields come from content and are read when the body is enabled; at run time they
+// change through the setters, which act at once. After every physics step a dynamic or kinematic body
+// writes its pose to its Transform; moving the Transform by code teleports the body.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -21,26 +20,6 @@ public:
     static constexpr const char* TypeName = "Rigidbody2D";
     static void Describe(Fields<Rigidbody2D>& f);
 
-    RigidbodyType2D _BodyType = RigidbodyType2D::Dynamic;
-    /// Kilograms; the colliders only share it out (centre of mass, rotational inertia).
-    float _Mass = 1;
-    /// In the body's own frame (unscaled), used when `_AutoCenterOfMass` is off.
-    Vector2 _CenterOfMass;
-    bool _AutoCenterOfMass = true;
-    float _GravityScale = 1;
-    /// Linear and angular damping, per second.
-    float _LinearDrag = 0;
-    float _AngularDrag = 0.05f;
-    bool _FreezeRotation = false;
-    /// A body that is not simulated keeps its place and takes part in no contact, joint or query.
-    bool _Simulated = true;
-    /// Swept collision against other moving bodies too (fast small things).
-    bool _ContinuousCollision = false;
-    /// World units per second.
-    Vector2 _Velocity;
-    /// Degrees per second, counter-clockwise positive.
-    float _AngularVelocity = 0;
-
     ~Rigidbody2D() override;
 
     void OnEnable() override;
@@ -53,23 +32,34 @@ public:
     /// true makes the body kinematic, false dynamic.
     void SetIsKinematic(bool kinematic);
 
+    /// Kilograms; the colliders only share it out (centre of mass, rotational inertia).
     float Mass() const { return _Mass; }
-    /// Kilograms; values below 0.0001 are raised to it.
+    /// Values below 0.0001 kg are raised to it.
     void SetMass(float mass);
     float GravityScale() const { return _GravityScale; }
     void SetGravityScale(float scale);
+    /// Linear damping, per second.
+    float Drag() const { return _LinearDrag; }
     void SetDrag(float linear);
+    /// Angular damping, per second.
+    float AngularDrag() const { return _AngularDrag; }
     void SetAngularDrag(float angular);
     bool FreezeRotation() const { return _FreezeRotation; }
     /// Freezing also stops any turning at once.
     void SetFreezeRotation(bool freeze);
+    /// A body that is not simulated keeps its place and takes part in no contact, joint or query.
     bool Simulated() const { return _Simulated; }
     void SetSimulated(bool simulated);
+    /// Swept collision against other moving bodies too (fast small things).
+    bool ContinuousCollision() const { return _ContinuousCollision; }
+    void SetContinuousCollision(bool continuous);
 
-    /// Centre of mass in the body's own frame.
+    /// Centre of mass in the body's own frame (unscaled).
     Vector2 CenterOfMass() const;
-    /// Sets the centre of mass in the body's own frame and stops computing it from the colliders.
+    /// Sets the centre of mass in the body's own frame and stops taking it from the colliders.
     void SetCenterOfMass(Vector2 local);
+    /// Takes the centre of mass from the colliders again.
+    void ResetCenterOfMass();
     Vector2 WorldCenterOfMass() const;
     /// Rotational inertia about the centre of mass, kg·m².
     float Inertia() const;
@@ -113,6 +103,21 @@ public:
 private:
     friend class Box2DWorld;
     void Apply();
+
+    RigidbodyType2D _BodyType = RigidbodyType2D::Dynamic;
+    float _Mass = 1;
+    Vector2 _CenterOfMass;
+    bool _AutoCenterOfMass = true;
+    float _GravityScale = 1;
+    float _LinearDrag = 0;
+    float _AngularDrag = 0.05f;
+    bool _FreezeRotation = false;
+    bool _Simulated = true;
+    bool _ContinuousCollision = false;
+    /// Starting velocity (world units per second) and turning speed (degrees per second).
+    Vector2 _Velocity;
+    float _AngularVelocity = 0;
+
     BodyProxy* m_Proxy = nullptr;
 };
 

@@ -17,6 +17,11 @@ void SpringJoint2D::SetDistance(float distance) {
     Apply();
 }
 
+void SpringJoint2D::SetAutoConfigureDistance(bool automatic) {
+    _AutoConfigureDistance = automatic;
+    Apply();
+}
+
 void SpringJoint2D::SetFrequency(float hertz) {
     _Frequency = hertz;
     Apply();

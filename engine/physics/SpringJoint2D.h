@@ -1,5 +1,6 @@
 #pragma once
-// A spring between the two anchors that pulls and pushes towards `_Distance`.
+// A spring between the two anchors that pulls and pushes towards its rest length. The other end is
+// placed by hand: its anchor is not moved onto this one unless asked.
 #include "engine/physics/Joint2D.h"
 
 namespace eng {
@@ -10,21 +11,27 @@ public:
     static constexpr const char* TypeName = "SpringJoint2D";
     static void Describe(Fields<SpringJoint2D>& f);
 
+    SpringJoint2D() : Joint2D(JointKind2D::Spring, false) {}
+
     /// Rest length, world units.
-    float _Distance = 1;
-    /// Takes the distance between the anchors when the joint is made.
-    bool _AutoConfigureDistance = true;
-    float _DampingRatio = 0;
-    /// Hertz; 0 makes the spring rigid.
-    float _Frequency = 1;
-
-    /// The other end is placed by hand: its anchor is not moved onto this one.
-    SpringJoint2D() : Joint2D(JointKind2D::Spring) { _AutoConfigureConnectedAnchor = false; }
-
+    float Distance() const { return _Distance; }
     /// Sets the length and stops taking it from the anchors.
     void SetDistance(float distance);
-    void SetFrequency(float hertz);
+    /// Takes the distance between the anchors when the joint is made (and keeps it here).
+    bool AutoConfigureDistance() const { return _AutoConfigureDistance; }
+    void SetAutoConfigureDistance(bool automatic);
+    float DampingRatio() const { return _DampingRatio; }
     void SetDampingRatio(float ratio);
+    /// Hertz; 0 makes the spring rigid.
+    float Frequency() const { return _Frequency; }
+    void SetFrequency(float hertz);
+
+private:
+    friend class Box2DWorld;
+    float _Distance = 1;
+    bool _AutoConfigureDistance = true;
+    float _DampingRatio = 0;
+    float _Frequency = 1;
 };
 
 } // namespace eng

@@ -11,21 +11,24 @@ public:
     static constexpr const char* TypeName = "WheelJoint2D";
     static void Describe(Fields<WheelJoint2D>& f);
 
-    JointSuspension2D _Suspension;
-    bool _UseMotor = false;
-    JointMotor2D _Motor;
-
-    WheelJoint2D() : Joint2D(JointKind2D::Wheel) {}
+    WheelJoint2D() : Joint2D(JointKind2D::Wheel, true) {}
 
     const JointSuspension2D& Suspension() const { return _Suspension; }
     /// Damping ratio and frequency change in place; a new angle re-makes the joint.
     void SetSuspension(const JointSuspension2D& suspension);
+    bool UseMotor() const { return _UseMotor; }
     void SetUseMotor(bool use);
+    const JointMotor2D& Motor() const { return _Motor; }
     void SetMotor(const JointMotor2D& motor);
     /// Travel of the wheel along the suspension line from the anchor, world units.
     float JointTranslation() const;
     /// Turning speed of the wheel relative to the body, degrees per second.
     float JointSpeed() const;
+
+private:
+    JointSuspension2D _Suspension;
+    bool _UseMotor = false;
+    JointMotor2D _Motor;
 };
 
 } // namespace eng

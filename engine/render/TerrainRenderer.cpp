@@ -33,7 +33,7 @@ void TerrainRenderer::SetPoints(std::vector<Vector2> points) {
 
 std::vector<Vector2> TerrainRenderer::SourcePoints() const {
     if (!_Points.empty()) return _Points;
-    if (auto* edge = GetObject().GetComponent<EdgeCollider2D>()) return edge->_Points;
+    if (auto* edge = GetObject().GetComponent<EdgeCollider2D>()) return edge->Points();
     return {};
 }
 

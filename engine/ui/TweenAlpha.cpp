@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TweenCurve.h"
+#include "engine/ui/TweenStart.h"
 #include "engine/ui/UIPanel.h"
 
 namespace eng {
@@ -33,21 +34,10 @@ void TweenAlpha::SetAlphaOf(Object& object, float alpha) {
 }
 
 TweenAlpha* TweenAlpha::Begin(Object& object, float duration, float to) {
-    TweenAlpha* tw = object.GetComponent<TweenAlpha>();
-    if (!tw) tw = object.AddComponent<TweenAlpha>();
+    TweenAlpha* tw = TakeOverTween<TweenAlpha>(object, duration);
     tw->_From = AlphaOf(object);
     tw->_To = to;
-    tw->_Duration = duration;
-    tw->_Delay = 0;
-    tw->_Loop = TweenLoop::Once;
-    tw->onFinished = nullptr;
-    tw->PlayForward();
-    tw->ResetToBeginning();
-    if (duration <= 0) {
-        tw->Sample(1);
-        tw->SetEnabled(false);
-    }
-    return tw;
+    return RunTween(tw);
 }
 
 void TweenAlpha::Sample(float t) {

@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Object.h"
 #include "engine/ui/TweenCurve.h"
+#include "engine/ui/TweenStart.h"
 
 namespace eng {
 
@@ -14,23 +15,12 @@ void TweenPosition::Describe(Fields<TweenPosition>& f) {
 }
 
 TweenPosition* TweenPosition::Begin(Object& object, float duration, Vector3 to, bool worldSpace) {
-    TweenPosition* tw = object.GetComponent<TweenPosition>();
-    if (!tw) tw = object.AddComponent<TweenPosition>();
+    TweenPosition* tw = TakeOverTween<TweenPosition>(object, duration);
     Transform& t = object.GetTransform();
     tw->_WorldSpace = worldSpace;
     tw->_From = worldSpace ? t.Position() : t.LocalPosition();
     tw->_To = to;
-    tw->_Duration = duration;
-    tw->_Delay = 0;
-    tw->_Loop = TweenLoop::Once;
-    tw->onFinished = nullptr;
-    tw->PlayForward();
-    tw->ResetToBeginning();
-    if (duration <= 0) {
-        tw->Sample(1);
-        tw->SetEnabled(false);
-    }
-    return tw;
+    return RunTween(tw);
 }
 
 void TweenPosition::Sample(float t) {

@@ -145,7 +145,7 @@ constexpr float MinAlpha = 0.001f;
 bool ColliderCounts(Collider2D& c, Vector3 point) {
     Object& o = c.GetObject();
     if (!o.ActiveInHierarchy() || o.IsDestroying()) return false;
-    if (c._IsTrigger && !Receiver(&o)) return false;
+    if (c.IsTrigger() && !Receiver(&o)) return false;
     if (auto* w = o.GetComponent<UIWidget>(); w && w->Enabled() && w->FinalAlpha() < MinAlpha) return false;
     return UIWidget::InsideClipping(o, point);
 }
@@ -243,10 +243,15 @@ UIHit UICamera::Raycast(Vector2 screen) {
                 auto* w = dynamic_cast<UIWidget*>(r);
                 if (!w) continue;
                 Object& o = w->GetObject();
-                if (!(mask & (1u << unsigned(o.Layer() & 31))) || o.IsDestroying()) continue;
+                if (!(mask & (1u << unsigned(o.Layer() & 31))) || o.IsDestroying() || !w->_RaycastTarget)
+                    continue;
+                // Cheapest tests first: most widgets are nowhere near the finger.
+                if (!w->WorldBounds().Contains(p)) continue;
+                Rank rank = RankOf(o);
+                if (best && rank < bestRank) continue;
                 if (!w->TakesTouches() || o.GetComponent<Collider2D>()) continue;
                 float z = o.GetTransform().Position().z;
-                if (w->Contains({p.x, p.y, z})) consider(o, RankOf(o), z);
+                if (w->Contains({p.x, p.y, z})) consider(o, rank, z);
             }
         }
         for (Collider2D* c : Physics2D::OverlapPointAll(p, mask)) {
@@ -311,9 +316,13 @@ void UICamera::ProcessTouches() {
             tc.position = t.position;
             tc.totalDelta += step;
             float click = ClickDistance();
-            if (tc.clickNotification == ClickNotification::BasedOnDelta &&
-                tc.totalDelta.SqrLength() > click * click)
-                tc.clickNotification = ClickNotification::None;
+            if (tc.totalDelta.SqrLength() > click * click) tc.movedFar = true;
+            // Checked again after the drag handlers ran: they may have asked for BasedOnDelta just now.
+            auto leftClickRange = [&] {
+                if (tc.clickNotification == ClickNotification::BasedOnDelta && tc.movedFar)
+                    tc.clickNotification = ClickNotification::None;
+            };
+            leftClickRange();
             UIHit hit = Raycast(t.position);
             tc.current.Reset(hit.object);
             if (hit) s.lastHit.Reset(hit.object);
@@ -337,6 +346,7 @@ void UICamera::ProcessTouches() {
                 st.lastEventPosition = tc.position;
                 NotifyDrag(tc.pressed.Get(), tc.delta);
                 ForScrollers(st, [d = tc.delta](UIEventHandler& h) { h.OnDrag(d); });
+                leftClickRange();
             }
         }
         if (!ended) continue;
@@ -355,8 +365,7 @@ void UICamera::ProcessTouches() {
         pressed = dt.pressed.Get(); // the release may have destroyed it
         if (t.phase == TouchPhase::Canceled || !pressed || dt.clickNotification == ClickNotification::None)
             continue;
-        float click = ClickDistance();
-        bool within = dt.totalDelta.SqrLength() <= click * click;
+        bool within = !dt.movedFar;
         bool backOver = Receiver(dt.current.Get()) == pressed;
         if (within || (dt.clickNotification == ClickNotification::Always && backOver)) NotifyClick(pressed);
     }

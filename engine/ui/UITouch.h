@@ -11,8 +11,8 @@ class Object;
 /// Whether releasing a touch may still count as a click.
 enum class ClickNotification {
     None,        ///< never (a drag took the touch over)
-    Always,      ///< released over the pressed object, or within the click distance
-    BasedOnDelta ///< only while the touch stayed within the click distance of where it went down
+    Always,      ///< released over the pressed object, or having stayed within the click distance
+    BasedOnDelta ///< only when the touch never went beyond the click distance of where it went down
 };
 
 struct UITouch {
@@ -34,6 +34,8 @@ struct UITouch {
     /// World point of the hit at the press.
     Vector3 worldPoint;
     bool dragStarted = false;
+    /// The touch went beyond the click distance from where it went down at some point.
+    bool movedFar = false;
     ClickNotification clickNotification = ClickNotification::Always;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/ScaleTween.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UICamera.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrTool.h"
@@ -212,7 +213,7 @@ eng::Object* Car::ReplaceWheel(eng::Ref<eng::Object>& placeholder, const eng::As
     if (!wheel) return nullptr;
     // The wheel goes where its suspension holds it, so the joint does not yank it there.
     eng::Vector3 local{};
-    if (joint) local = eng::Vector3(joint->_Anchor);
+    if (joint) local = eng::Vector3(joint->Anchor());
     wheel->GetTransform().SetLocalPosition(local);
     wheel->GetTransform().SetLocalRotation(eng::Quaternion::Identity());
     wheel->GetTransform().SetLocalScale(eng::Vector3::One());
@@ -424,6 +425,9 @@ void Car::SetGravityMode(GravityMode g) {
 // The physics step
 
 void Car::FixedUpdate() {
+    // A resting body would fall asleep and stop reporting its contacts: the stuck check and the
+    // ground check need them while the child's car lies still.
+    if (eng::Rigidbody2D* body = m_Chassis.Get(); body && !body->IsAwake()) body->WakeUp();
     CheckStuck();
     if (m_ControlMode != ControlMode::SystemControl) {
         if (m_GravityMode == GravityMode::Agravic)
@@ -509,14 +513,19 @@ void Car::UpdateEngineVolume() {
 // ---------------------------------------------------------------------------------------------
 // Touches
 
-bool Car::TouchesCar(eng::Vector2 world) const {
-    const eng::Object* parts[3] = {&GetObject(), _LeftWheel.Get(), _RightWheel.Get()};
+bool Car::IsCarPart(const eng::Object* o) const {
+    return o &&
+           (o == &GetObject() || o == _LeftWheel.Get() || o == _RightWheel.Get() || o == _BodyCollider.Get());
+}
+
+bool Car::TouchesCar(int finger, eng::Vector2 world) const {
+    // The event system knows what is drawn on top under the finger (a button over the car wins).
+    if (eng::Object* hit = eng::UICamera::ObjectUnderTouch(finger)) return IsCarPart(hit);
+    // Without it (or over nothing it could hit), ask the physics world directly.
     for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(world, eng::LayerMasks::All)) {
-        if (c->_IsTrigger) continue;
+        if (c->IsTrigger()) continue;
         eng::Rigidbody2D* body = c->AttachedRigidbody();
-        const eng::Object* owner = body ? &body->GetObject() : &c->GetObject();
-        for (const eng::Object* part : parts)
-            if (part && (owner == part || &c->GetObject() == part)) return true;
+        if (IsCarPart(&c->GetObject()) || (body && IsCarPart(&body->GetObject()))) return true;
     }
     return false;
 }
@@ -528,7 +537,7 @@ void Car::OnFingerDown(const eng::FingerEvent& e) {
     eng::Vector3 carPos = GetTransform().Position();
     float depth = std::abs(carPos.z - cam->GetTransform().Position().z);
     eng::Vector3 world = cam->ScreenToWorldPoint({e.position.x, e.position.y, depth});
-    if (TouchesCar(world.XY())) {
+    if (TouchesCar(e.finger, world.XY())) {
         SetDriveState(DriveState::Jump);
         return;
     }

@@ -170,8 +170,10 @@ private:
     void KeepUpright();
     void UpdateEngineVolume();
     eng::Routine FlameRoutine();
-    /// Whether a world point lies on the car body or a wheel.
-    bool TouchesCar(eng::Vector2 world) const;
+    /// Whether finger `finger`, at world point `world`, is on the car body or a wheel.
+    bool TouchesCar(int finger, eng::Vector2 world) const;
+    /// The root, a wheel or the body's collider object.
+    bool IsCarPart(const eng::Object* o) const;
 
     void OnBodyTriggerEnter(eng::Object& self, eng::Collider2D& other);
     void OnWheelCollisionStay(eng::Object& self, const eng::Collision2D& c);

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/platform/ReviewService.h"
+#include "engine/ui/UIRoot.h"
 #include "game/core/App.h"
 #include "game/core/MgrTool.h"
 #include "game/frontend/NumLockView.h"
@@ -20,9 +21,9 @@ void RemoveNow(eng::Object* target) {
 } // namespace
 
 eng::Object* MgrPrefab::PopupParent() {
-    // The widget toolkit's root takes the popups once the toolkit is in; until then they sit at the
-    // top of the active scene and die with it.
-    return nullptr;
+    // Popups go under the scene's widget root; a scene without one keeps them at its top level.
+    eng::UIRoot* root = eng::UIRoot::Find();
+    return root ? &root->GetObject() : nullptr;
 }
 
 eng::Object* MgrPrefab::ShowParentalGate(std::function<void()> onPassed) {
@@ -32,9 +33,8 @@ eng::Object* MgrPrefab::ShowParentalGate(std::function<void()> onPassed) {
         return nullptr;
     }
     eng::Object* parent = PopupParent();
-    eng::Object* popup = eng::Instantiate(tmpl, parent);
+    eng::Object* popup = parent ? eng::UIRoot::AddChild(parent, tmpl) : eng::Instantiate(tmpl);
     if (!popup) return nullptr;
-    if (parent) popup->SetLayerRecursively(parent->Layer());
     if (auto* gate = popup->GetComponentInChildren<NumLockView>(true))
         gate->SetCallbacks(std::move(onPassed), nullptr);
     else

@@ -206,7 +206,9 @@ void Walk(const nlohmann::json& j, const std::string& key, const std::string& fi
     } else if (j.is_string()) {
         const std::string s = j.get<std::string>();
         if (s.empty()) return;
-        if (IsSoundKey(key))
+        // An animator state's "_Clip" names an animation, not a sound.
+        const bool animation = s.rfind("Animations/", 0) == 0;
+        if (IsSoundKey(key) && !animation)
             add(SoundPath(s), Kind::Sound);
         else if (IsSceneKey(key))
             add("Scenes/" + s, Kind::Document);

@@ -38,8 +38,10 @@ void Box2DContactTracker::Begin(b2Contact* contact) {
     if (pair->touching++ > 0) return;
     pair->trigger = fa->IsSensor() || fb->IsSensor();
     pair->enteredStep = m_Step;
-    m_Active.push_back(pair);
     bool aFirst = pair->a == a;
+    pair->bodyA = (aFirst ? fa : fb)->GetBody();
+    pair->bodyB = (aFirst ? fb : fa)->GetBody();
+    m_Active.push_back(pair);
     Vector2 va = VelocityOf(aFirst ? fa : fb), vb = VelocityOf(aFirst ? fb : fa);
     m_Events.push_back({ContactPhase::Enter, pair->trigger, Ref<Collider2D>(pair->a->collider),
                         Ref<Collider2D>(pair->b->collider), va, vb});

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class b2Body;
 class b2Contact;
 
 namespace eng {
@@ -23,6 +24,9 @@ public:
     struct Pair {
         ColliderProxy* a = nullptr;
         ColliderProxy* b = nullptr;
+        // The bodies under the fixtures; they stay while the pair lasts.
+        b2Body* bodyA = nullptr;
+        b2Body* bodyB = nullptr;
         int touching = 0;
         bool trigger = false;
         bool ended = false;

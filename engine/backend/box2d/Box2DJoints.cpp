@@ -37,6 +37,18 @@ void SoftSpring(float hertz, float ratio, const b2Body* a, const b2Body* b, floa
     if (hertz > 0) b2LinearStiffness(stiffness, damping, hertz, std::max(ratio, 0.0f), a, b);
 }
 
+/// A rigid rod of `length` between two world points on two bodies.
+b2DistanceJointDef DistanceDef(b2Body* a, b2Body* b, Vector2 onA, Vector2 onB, float length, bool collide) {
+    b2DistanceJointDef d;
+    d.bodyA = a;
+    d.bodyB = b;
+    d.localAnchorA = a->GetLocalPoint(ToB2(onA));
+    d.localAnchorB = b->GetLocalPoint(ToB2(onB));
+    d.length = d.minLength = d.maxLength = std::max(length, b2_linearSlop);
+    d.collideConnected = collide;
+    return d;
+}
+
 } // namespace
 
 void Box2DWorld::EnableJoint(Joint2D& j) {
@@ -59,16 +71,18 @@ void Box2DWorld::RemoveJoint(Joint2D& j) {
     delete jp;
 }
 
-void Box2DWorld::SyncJoint(Joint2D& j) {
-    ApiScope scope(*this);
-    if (j.m_Proxy) CheckJoint(*j.m_Proxy);
-}
-
 void Box2DWorld::ForgetJoint(b2Joint* joint) {
     if (JointProxy* jp = JointOf(joint)) {
         jp->joint2 = nullptr;
         jp->dirty = true;
     }
+}
+
+// Springs are set up from the bodies' masses: keep them in step when a mass changes.
+void Box2DWorld::RefreshJointsOf(BodyProxy& p) {
+    for (JointProxy* jp : m_Joints)
+        if (jp->joint2 && (jp->joint2->GetBodyA() == p.body || jp->joint2->GetBodyB() == p.body))
+            UpdateJointInPlace(*jp);
 }
 
 void Box2DWorld::DestroyJoint(JointProxy& jp) {
@@ -82,29 +96,40 @@ namespace {
 // Settings whose change needs a new Box2D joint.
 bool StructureChanged(const JointProxy& jp) {
     const Joint2D& j = *jp.joint;
-    if (j._Anchor != jp.anchor || j._ConnectedAnchor != jp.connectedAnchor ||
-        j._AutoConfigureConnectedAnchor != jp.autoAnchor || j._EnableCollision != jp.enableCollision)
+    if (j.Anchor() != jp.anchor || j.ConnectedAnchor() != jp.connectedAnchor ||
+        j.AutoConfigureConnectedAnchor() != jp.autoAnchor || j.EnableCollision() != jp.enableCollision)
         return true;
     switch (j.Kind()) {
     case JointKind2D::Wheel:
-        return static_cast<const WheelJoint2D&>(j)._Suspension._Angle != jp.suspension._Angle;
+        return static_cast<const WheelJoint2D&>(j).Suspension()._Angle != jp.suspension._Angle;
     case JointKind2D::Hinge:
         return false;
     case JointKind2D::Spring: {
         auto& s = static_cast<const SpringJoint2D&>(j);
-        return s._Distance != jp.distance || s._AutoConfigureDistance != jp.autoDistance ||
-               (s._Frequency > 0) != (jp.frequency > 0);
+        return s.Distance() != jp.distance || s.AutoConfigureDistance() != jp.autoDistance ||
+               (s.Frequency() > 0) != (jp.frequency > 0);
     }
     case JointKind2D::Distance: {
         auto& d = static_cast<const DistanceJoint2D&>(j);
-        return d._Distance != jp.distance || d._AutoConfigureDistance != jp.autoDistance ||
-               d._MaxDistanceOnly != jp.maxDistanceOnly;
+        return d.Distance() != jp.distance || d.AutoConfigureDistance() != jp.autoDistance ||
+               d.MaxDistanceOnly() != jp.maxDistanceOnly;
     }
     }
     return false;
 }
 
 } // namespace
+
+void Box2DWorld::SyncJoint(Joint2D& j) {
+    ApiScope scope(*this);
+    JointProxy* jp = j.m_Proxy;
+    if (!jp) return;
+    // Code sets a joint up one setter at a time: the joint itself is (re)made at the next step.
+    if (jp->joint2 && !jp->dirty && j.ConnectedBody() == jp->connected.Get() && !StructureChanged(*jp))
+        UpdateJointInPlace(*jp);
+    else
+        jp->dirty = true;
+}
 
 void Box2DWorld::CheckJoint(JointProxy& jp) {
     Joint2D& j = *jp.joint;
@@ -160,12 +185,12 @@ void Box2DWorld::BuildJoint(JointProxy& jp) {
         d.bodyB = bc;
         d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
         d.localAnchorB = bc->GetLocalPoint(ToB2(other));
-        float a = w._Suspension._Angle * Deg2Rad;
+        float a = w.Suspension()._Angle * Deg2Rad;
         d.localAxisA.Set(std::cos(a), std::sin(a));
-        d.enableMotor = w._UseMotor;
-        d.motorSpeed = w._Motor._MotorSpeed * Deg2Rad;
-        d.maxMotorTorque = w._Motor._MaxMotorTorque;
-        SoftSpring(w._Suspension._Frequency, w._Suspension._DampingRatio, bo, bc, d.stiffness, d.damping);
+        d.enableMotor = w.UseMotor();
+        d.motorSpeed = w.Motor()._MotorSpeed * Deg2Rad;
+        d.maxMotorTorque = w.Motor()._MaxMotorTorque;
+        SoftSpring(w.Suspension()._Frequency, w.Suspension()._DampingRatio, bo, bc, d.stiffness, d.damping);
         d.collideConnected = j._EnableCollision;
         made = m_World->CreateJoint(&d);
         break;
@@ -178,12 +203,12 @@ void Box2DWorld::BuildJoint(JointProxy& jp) {
         d.localAnchorA = bc->GetLocalPoint(ToB2(other));
         d.localAnchorB = bo->GetLocalPoint(ToB2(anchor));
         d.referenceAngle = bo->GetAngle() - bc->GetAngle();
-        d.enableLimit = h._UseLimits;
-        d.lowerAngle = std::min(h._Limits._Min, h._Limits._Max) * Deg2Rad;
-        d.upperAngle = std::max(h._Limits._Min, h._Limits._Max) * Deg2Rad;
-        d.enableMotor = h._UseMotor;
-        d.motorSpeed = h._Motor._MotorSpeed * Deg2Rad;
-        d.maxMotorTorque = h._Motor._MaxMotorTorque;
+        d.enableLimit = h.UseLimits();
+        d.lowerAngle = std::min(h.Limits()._Min, h.Limits()._Max) * Deg2Rad;
+        d.upperAngle = std::max(h.Limits()._Min, h.Limits()._Max) * Deg2Rad;
+        d.enableMotor = h.UseMotor();
+        d.motorSpeed = h.Motor()._MotorSpeed * Deg2Rad;
+        d.maxMotorTorque = h.Motor()._MaxMotorTorque;
         d.collideConnected = j._EnableCollision;
         made = m_World->CreateJoint(&d);
         break;
@@ -191,35 +216,20 @@ void Box2DWorld::BuildJoint(JointProxy& jp) {
     case JointKind2D::Spring: {
         auto& s = static_cast<SpringJoint2D&>(j);
         if (s._AutoConfigureDistance) s._Distance = Vector2::Distance(anchor, other);
-        b2DistanceJointDef d;
-        d.bodyA = bo;
-        d.bodyB = bc;
-        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
-        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
-        d.length = std::max(s._Distance, b2_linearSlop);
+        b2DistanceJointDef d = DistanceDef(bo, bc, anchor, other, s._Distance, j._EnableCollision);
         if (s._Frequency > 0) {
             d.minLength = 0;
             d.maxLength = FLT_MAX;
             SoftSpring(s._Frequency, s._DampingRatio, bo, bc, d.stiffness, d.damping);
-        } else {
-            d.minLength = d.maxLength = d.length;
         }
-        d.collideConnected = j._EnableCollision;
         made = m_World->CreateJoint(&d);
         break;
     }
     case JointKind2D::Distance: {
         auto& dj = static_cast<DistanceJoint2D&>(j);
         if (dj._AutoConfigureDistance) dj._Distance = Vector2::Distance(anchor, other);
-        b2DistanceJointDef d;
-        d.bodyA = bo;
-        d.bodyB = bc;
-        d.localAnchorA = bo->GetLocalPoint(ToB2(anchor));
-        d.localAnchorB = bc->GetLocalPoint(ToB2(other));
-        d.length = std::max(dj._Distance, b2_linearSlop);
-        d.maxLength = d.length;
-        d.minLength = dj._MaxDistanceOnly ? b2_linearSlop : d.length;
-        d.collideConnected = j._EnableCollision;
+        b2DistanceJointDef d = DistanceDef(bo, bc, anchor, other, dj._Distance, j._EnableCollision);
+        if (dj._MaxDistanceOnly) d.minLength = b2_linearSlop;
         made = m_World->CreateJoint(&d);
         break;
     }
@@ -239,17 +249,17 @@ void Box2DWorld::BuildJoint(JointProxy& jp) {
     switch (j.Kind()) {
     case JointKind2D::Wheel: {
         auto& w = static_cast<WheelJoint2D&>(j);
-        jp.suspension = w._Suspension;
-        jp.useMotor = w._UseMotor;
-        jp.motor = w._Motor;
+        jp.suspension = w.Suspension();
+        jp.useMotor = w.UseMotor();
+        jp.motor = w.Motor();
         break;
     }
     case JointKind2D::Hinge: {
         auto& h = static_cast<HingeJoint2D&>(j);
-        jp.useLimits = h._UseLimits;
-        jp.limits = h._Limits;
-        jp.useMotor = h._UseMotor;
-        jp.motor = h._Motor;
+        jp.useLimits = h.UseLimits();
+        jp.limits = h.Limits();
+        jp.useMotor = h.UseMotor();
+        jp.motor = h.Motor();
         break;
     }
     case JointKind2D::Spring: {
@@ -282,19 +292,19 @@ void Box2DWorld::UpdateJointInPlace(JointProxy& jp) {
     case JointKind2D::Wheel: {
         auto& w = static_cast<WheelJoint2D&>(j);
         auto* wj = static_cast<b2WheelJoint*>(joint);
-        if (w._UseMotor != jp.useMotor) {
-            jp.useMotor = w._UseMotor;
+        if (w.UseMotor() != jp.useMotor) {
+            jp.useMotor = w.UseMotor();
             wj->EnableMotor(jp.useMotor);
             wake = true;
         }
-        if (w._Motor != jp.motor) {
-            jp.motor = w._Motor;
+        if (w.Motor() != jp.motor) {
+            jp.motor = w.Motor();
             wj->SetMotorSpeed(jp.motor._MotorSpeed * Deg2Rad);
             wj->SetMaxMotorTorque(jp.motor._MaxMotorTorque);
             wake = true;
         }
-        if (w._Suspension != jp.suspension || massChanged) {
-            jp.suspension = w._Suspension;
+        if (w.Suspension() != jp.suspension || massChanged) {
+            jp.suspension = w.Suspension();
             float k, c;
             SoftSpring(jp.suspension._Frequency, jp.suspension._DampingRatio, joint->GetBodyA(),
                        joint->GetBodyB(), k, c);
@@ -307,24 +317,24 @@ void Box2DWorld::UpdateJointInPlace(JointProxy& jp) {
     case JointKind2D::Hinge: {
         auto& h = static_cast<HingeJoint2D&>(j);
         auto* rj = static_cast<b2RevoluteJoint*>(joint);
-        if (h._UseLimits != jp.useLimits) {
-            jp.useLimits = h._UseLimits;
+        if (h.UseLimits() != jp.useLimits) {
+            jp.useLimits = h.UseLimits();
             rj->EnableLimit(jp.useLimits);
             wake = true;
         }
-        if (h._Limits != jp.limits) {
-            jp.limits = h._Limits;
+        if (h.Limits() != jp.limits) {
+            jp.limits = h.Limits();
             rj->SetLimits(std::min(jp.limits._Min, jp.limits._Max) * Deg2Rad,
                           std::max(jp.limits._Min, jp.limits._Max) * Deg2Rad);
             wake = true;
         }
-        if (h._UseMotor != jp.useMotor) {
-            jp.useMotor = h._UseMotor;
+        if (h.UseMotor() != jp.useMotor) {
+            jp.useMotor = h.UseMotor();
             rj->EnableMotor(jp.useMotor);
             wake = true;
         }
-        if (h._Motor != jp.motor) {
-            jp.motor = h._Motor;
+        if (h.Motor() != jp.motor) {
+            jp.motor = h.Motor();
             rj->SetMotorSpeed(jp.motor._MotorSpeed * Deg2Rad);
             rj->SetMaxMotorTorque(jp.motor._MaxMotorTorque);
             wake = true;

@@ -97,23 +97,23 @@ std::vector<Vector2> Mapped(const std::vector<Vector2>& local, Vector2 offset, c
 void CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, uintptr_t userData,
                     std::vector<b2Fixture*>& out) {
     b2FixtureDef def;
-    def.friction = std::max(collider._Friction, 0.0f);
-    def.restitution = std::max(collider._Bounciness, 0.0f);
-    def.density = collider._IsTrigger ? 0.0f : std::max(collider._Density, 0.0f);
-    def.isSensor = collider._IsTrigger;
+    def.friction = std::max(collider.Friction(), 0.0f);
+    def.restitution = std::max(collider.Bounciness(), 0.0f);
+    def.density = collider.IsTrigger() ? 0.0f : std::max(collider.Density(), 0.0f);
+    def.isSensor = collider.IsTrigger();
     def.userData.pointer = userData;
-    Vector2 offset = collider._Offset;
+    Vector2 offset = collider.Offset();
 
     switch (collider.Shape()) {
     case ColliderShape2D::Box: {
-        Vector2 h = static_cast<const BoxCollider2D&>(collider)._Size * 0.5f;
+        Vector2 h = static_cast<const BoxCollider2D&>(collider).Size() * 0.5f;
         std::vector<Vector2> corners{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
         if (b2Fixture* f = AddPolygon(body, def, Mapped(corners, offset, m))) out.push_back(f);
         break;
     }
     case ColliderShape2D::Circle: {
         float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-        float radius = std::fabs(static_cast<const CircleCollider2D&>(collider)._Radius) * scale;
+        float radius = std::fabs(static_cast<const CircleCollider2D&>(collider).Radius()) * scale;
         if (radius < b2_linearSlop) break;
         b2CircleShape circle;
         circle.m_p = ToB2(m.Apply(offset));
@@ -123,11 +123,11 @@ void CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, 
         break;
     }
     case ColliderShape2D::Polygon:
-        AddOutline(body, def, Mapped(static_cast<const PolygonCollider2D&>(collider)._Points, offset, m),
+        AddOutline(body, def, Mapped(static_cast<const PolygonCollider2D&>(collider).Points(), offset, m),
                    out);
         break;
     case ColliderShape2D::Edge:
-        AddEdge(body, def, Mapped(static_cast<const EdgeCollider2D&>(collider)._Points, offset, m), out);
+        AddEdge(body, def, Mapped(static_cast<const EdgeCollider2D&>(collider).Points(), offset, m), out);
         break;
     }
 }

@@ -70,29 +70,39 @@ int Depth(const Transform& t) {
 }
 
 bool ShouldBeEnabled(const Rigidbody2D& rb) {
-    return rb._Simulated && rb.IsActiveAndEnabled();
+    return rb.Simulated() && rb.IsActiveAndEnabled();
 }
 
-/// Writes a body's pose to its Transform, keeping depth and any tilt out of the view plane.
-void WritePose(Transform& t, Vector2 position, float radians) {
+/// The turn about the view axis whose cosine and sine are `c` and `s` (no trigonometry needed).
+Quaternion FromCosSin(float c, float s) {
+    float w = std::sqrt(std::max(0.0f, 0.5f * (1 + c)));
+    float z = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1 - c))), s);
+    return {0, 0, z, w};
+}
+
+/// Writes a body's pose to its Transform, keeping depth and any tilt out of the view plane. The
+/// position of a child is written after its rotation, which may move it.
+void WritePose(Transform& t, Vector2 position, float radians, const b2Rot& q, bool turned) {
     float degrees = radians * Rad2Deg;
     if (!t.Parent()) {
+        if (turned) {
+            Quaternion r = t.LocalRotation();
+            if (r.x == 0 && r.y == 0)
+                t.SetLocalRotation(FromCosSin(q.c, q.s));
+            else
+                t.SetLocalRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
+        }
         Vector3 lp = t.LocalPosition();
         t.SetLocalPosition({position.x, position.y, lp.z});
-        Quaternion r = t.LocalRotation();
-        if (r.x == 0 && r.y == 0)
-            t.SetLocalRotation(Quaternion::FromZ(degrees));
-        else
-            t.SetLocalRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
         return;
     }
-    Vector3 wp = t.Position();
-    t.SetPosition({position.x, position.y, wp.z});
     Quaternion r = t.Rotation();
     if (r.x == 0 && r.y == 0)
         t.SetRotation(Quaternion::FromZ(degrees));
     else
         t.SetRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
+    Vector3 wp = t.Position();
+    t.SetPosition({position.x, position.y, wp.z});
 }
 
 } // namespace
@@ -203,8 +213,6 @@ BodyProxy* Box2DWorld::CreateBodyProxy(Rigidbody2D* rb, Collider2D* owner, Trans
         p->freezeRotation = rb->_FreezeRotation;
         p->simulated = rb->_Simulated;
         p->continuous = rb->_ContinuousCollision;
-        p->velocity = rb->_Velocity;
-        p->angularVelocity = rb->_AngularVelocity;
     } else {
         def.type = b2_staticBody;
     }
@@ -322,16 +330,9 @@ void Box2DWorld::ApplyBodySettings(BodyProxy& p) {
         p.autoCenterOfMass = rb._AutoCenterOfMass;
         massDirty = wake = true;
     }
-    if (massDirty) ApplyMass(p);
-    if (rb._Velocity != p.velocity) {
-        p.velocity = rb._Velocity;
-        b->SetLinearVelocity(ToB2(p.velocity));
-        wake = true;
-    }
-    if (rb._AngularVelocity != p.angularVelocity) {
-        p.angularVelocity = rb._AngularVelocity;
-        b->SetAngularVelocity(p.angularVelocity * Deg2Rad);
-        wake = true;
+    if (massDirty) {
+        ApplyMass(p);
+        RefreshJointsOf(p);
     }
     if (wake && b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
@@ -368,6 +369,7 @@ void Box2DWorld::ApplyMass(BodyProxy& p) {
 
 void Box2DWorld::OnTransformMoved(BodyProxy& p, unsigned version) {
     p.seenVersion = version;
+    ++p.moves;
     int depth = Depth(*p.transform);
     if (depth != p.depth) {
         p.depth = depth;
@@ -407,6 +409,7 @@ void Box2DWorld::EnableCollider(Collider2D& c) {
     auto* cp = new ColliderProxy;
     cp->collider = &c;
     cp->transform = &c.GetTransform();
+    cp->object = &c.GetObject();
     cp->layer = c.GetObject().Layer();
     c.m_Proxy = cp;
     m_Colliders.push_back(cp);
@@ -456,6 +459,10 @@ void Box2DWorld::AttachCollider(ColliderProxy& c) {
         bp = CreateBodyProxy(nullptr, c.collider, *c.transform);
     }
     c.body = bp;
+    c.seenMoves = bp->moves;
+    if (c.transform != bp->transform) ++bp->childColliders;
+    c.rigidbody = bp->rigidbody;
+    c.bodyObject = target && &target->GetObject() != c.object ? &target->GetObject() : nullptr;
     bp->colliders.push_back(&c);
     BuildFixtures(c);
     if (bp->rigidbody) ApplyMass(*bp);
@@ -467,6 +474,7 @@ void Box2DWorld::DetachCollider(ColliderProxy& c, bool updateMass) {
     if (!bp) return;
     c.body = nullptr;
     std::erase(bp->colliders, &c);
+    if (c.transform != bp->transform) --bp->childColliders;
     if (!bp->rigidbody)
         DestroyBodyProxy(bp);
     else if (updateMass)
@@ -492,16 +500,16 @@ void Box2DWorld::BuildFixtures(ColliderProxy& c) {
     c.bounciness = col._Bounciness;
     switch (col.Shape()) {
     case ColliderShape2D::Box:
-        c.size = static_cast<const BoxCollider2D&>(col)._Size;
+        c.size = static_cast<const BoxCollider2D&>(col).Size();
         break;
     case ColliderShape2D::Circle:
-        c.radius = static_cast<const CircleCollider2D&>(col)._Radius;
+        c.radius = static_cast<const CircleCollider2D&>(col).Radius();
         break;
     case ColliderShape2D::Polygon:
-        c.points = static_cast<const PolygonCollider2D&>(col)._Points;
+        c.points = static_cast<const PolygonCollider2D&>(col).Points();
         break;
     case ColliderShape2D::Edge:
-        c.points = static_cast<const EdgeCollider2D&>(col)._Points;
+        c.points = static_cast<const EdgeCollider2D&>(col).Points();
         break;
     }
     CreateFixtures(*c.body->body, col, c.relative, reinterpret_cast<uintptr_t>(&c), c.fixtures);
@@ -519,44 +527,59 @@ bool Box2DWorld::ShapeChanged(const ColliderProxy& c) const {
     if (col._Offset != c.offset || col._IsTrigger != c.trigger || col._Density != c.density) return true;
     switch (col.Shape()) {
     case ColliderShape2D::Box:
-        return static_cast<const BoxCollider2D&>(col)._Size != c.size;
+        return static_cast<const BoxCollider2D&>(col).Size() != c.size;
     case ColliderShape2D::Circle:
-        return static_cast<const CircleCollider2D&>(col)._Radius != c.radius;
+        return static_cast<const CircleCollider2D&>(col).Radius() != c.radius;
     case ColliderShape2D::Polygon:
-        return static_cast<const PolygonCollider2D&>(col)._Points != c.points;
+        return static_cast<const PolygonCollider2D&>(col).Points() != c.points;
     case ColliderShape2D::Edge:
-        return static_cast<const EdgeCollider2D&>(col)._Points != c.points;
+        return static_cast<const EdgeCollider2D&>(col).Points() != c.points;
     }
     return false;
 }
 
-void Box2DWorld::CheckCollider(ColliderProxy& c) {
+void Box2DWorld::CheckPlacement(ColliderProxy& c) {
     const Collider2D& col = *c.collider;
-    unsigned v = c.transform->Version();
-    bool moved = v != c.seenVersion;
     if (!c.body) {
         // Waiting for its body; or it was moved under another.
+        unsigned v = c.transform->Version();
         Rigidbody2D* target = c.target.Get();
-        if (!target || target->m_Proxy || (moved && NearestBody(col.GetObject()) != target))
+        if (!target || target->m_Proxy || (v != c.seenVersion && NearestBody(col.GetObject()) != target))
             AttachCollider(c);
         else
             c.seenVersion = v;
         return;
     }
-    bool rebuild = false;
-    if (moved) {
+    // On its body's own object the bodies' pass has just looked at the Transform.
+    bool moved;
+    if (c.body->transform == c.transform) {
+        moved = c.seenMoves != c.body->moves;
+        c.seenMoves = c.body->moves;
+    } else {
+        unsigned v = c.transform->Version();
+        moved = v != c.seenVersion;
         c.seenVersion = v;
+    }
+    if (moved) {
         if (NearestBody(col.GetObject()) != c.target.Get()) {
             DetachCollider(c, true);
             AttachCollider(c);
             return;
         }
-        rebuild = !RelativeMatrix(c).NearlyEquals(c.relative);
+        if (!RelativeMatrix(c).NearlyEquals(c.relative)) Rebuild(c);
     }
-    if (rebuild || ShapeChanged(c)) {
-        DestroyFixtures(c);
-        BuildFixtures(c);
-        if (c.body->rigidbody) ApplyMass(*c.body);
+    if (int layer = c.object->Layer(); layer != c.layer) {
+        c.layer = layer;
+        Refilter(c);
+    }
+}
+
+void Box2DWorld::CheckCollider(ColliderProxy& c) {
+    CheckPlacement(c);
+    if (!c.body) return;
+    const Collider2D& col = *c.collider;
+    if (ShapeChanged(c)) {
+        Rebuild(c);
     } else if (col._Friction != c.friction || col._Bounciness != c.bounciness) {
         c.friction = col._Friction;
         c.bounciness = col._Bounciness;
@@ -565,9 +588,16 @@ void Box2DWorld::CheckCollider(ColliderProxy& c) {
             f->SetRestitution(std::max(c.bounciness, 0.0f));
         }
     }
-    if (int layer = col.GetObject().Layer(); layer != c.layer) {
-        c.layer = layer;
-        Refilter(c);
+}
+
+void Box2DWorld::Rebuild(ColliderProxy& c) {
+    DestroyFixtures(c);
+    BuildFixtures(c);
+    if (c.body->rigidbody) {
+        ApplyMass(*c.body);
+        RefreshJointsOf(*c.body);
+        // A sleeping body whose shape changed must find its new contacts.
+        if (c.body->body->GetType() != b2_staticBody) c.body->body->SetAwake(true);
     }
 }
 
@@ -588,15 +618,16 @@ void Box2DWorld::SortBodies() {
 void Box2DWorld::Sync() {
     ApiScope scope(*this);
     SortBodies();
+    // Settings change through the components' setters; what code can change unseen is placement
+    // (Transforms) and layers.
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         BodyProxy& p = *m_Bodies[i];
-        if (p.rigidbody) ApplyBodySettings(p);
         if (unsigned v = p.transform->Version(); v != p.seenVersion) OnTransformMoved(p, v);
     }
     for (size_t i = 0; i < m_Colliders.size(); ++i)
-        CheckCollider(*m_Colliders[i]);
+        CheckPlacement(*m_Colliders[i]);
     for (size_t i = 0; i < m_Joints.size(); ++i)
-        CheckJoint(*m_Joints[i]);
+        if (m_Joints[i]->dirty || !m_Joints[i]->joint2) CheckJoint(*m_Joints[i]);
 }
 
 void Box2DWorld::FixedStep(float dt) {
@@ -617,22 +648,28 @@ void Box2DWorld::WriteBack() {
         if (!p->rigidbody) continue;
         b2Body* b = p->body;
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-        Rigidbody2D& rb = *p->rigidbody;
-        p->velocity = rb._Velocity = FromB2(b->GetLinearVelocity());
-        p->angularVelocity = rb._AngularVelocity = b->GetAngularVelocity() * Rad2Deg;
+        // A sleeping root body stays as it was written when it fell asleep.
+        if (b->IsAwake()) {
+            p->resting = false;
+        } else {
+            if (p->resting && p->depth == 0) continue;
+            p->resting = true;
+        }
         const b2Vec2& pos = b->GetPosition();
         float angle = b->GetAngle();
         // Unmoved and not carried along by a parent body written just before: nothing to do.
-        if (pos.x == p->writtenX && pos.y == p->writtenY && angle == p->writtenAngle &&
-            p->transform->Version() == p->seenVersion)
+        bool turned = angle != p->writtenAngle;
+        if (!turned && pos.x == p->writtenX && pos.y == p->writtenY &&
+            (!p->transform->Parent() || p->transform->Version() == p->seenVersion))
             continue;
-        WritePose(*p->transform, FromB2(pos), angle);
+        WritePose(*p->transform, FromB2(pos), angle, b->GetTransform().q, turned);
         p->writtenX = pos.x;
         p->writtenY = pos.y;
         p->writtenAngle = angle;
         p->seenVersion = p->transform->Version();
-        for (ColliderProxy* c : p->colliders)
-            c->seenVersion = c->transform->Version();
+        if (p->childColliders > 0)
+            for (ColliderProxy* c : p->colliders)
+                if (c->transform != p->transform) c->seenVersion = c->transform->Version();
     }
 }
 
@@ -641,15 +678,29 @@ void Box2DWorld::FlushEvents() {
     auto& events = m_Contacts->Events();
     ++m_FlushDepth;
     while (m_NextEvent < events.size()) {
-        Box2DContactTracker::Event e = events[m_NextEvent++];
+        // Moved out: a hook may queue more events and grow the list.
+        Box2DContactTracker::Event e = std::move(events[m_NextEvent++]);
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
-        if (a && b) ContactDispatcher::Deliver(e.phase, e.trigger, *a, *b, e.velocityA, e.velocityB);
+        if (a && b)
+            ContactDispatcher::Deliver(e.phase, e.trigger, ContactParty::Of(*a, e.velocityA),
+                                       ContactParty::Of(*b, e.velocityB));
     }
     if (--m_FlushDepth == 0) {
         events.clear();
         m_NextEvent = 0;
     }
+}
+
+// Stays of pairs nobody listens to are skipped. Looked at once a step: a component added during this
+// step's hooks hears its stays from the next step on.
+bool Box2DWorld::Listened(ColliderProxy& c, long long step) {
+    if (c.listenedStep != step) {
+        c.listenedStep = step;
+        c.listened = ContactDispatcher::MayListen(*c.object, c.collider, c.rigidbody) ||
+                     (c.bodyObject && ContactDispatcher::MayListen(*c.bodyObject, c.rigidbody));
+    }
+    return c.listened;
 }
 
 void Box2DWorld::DeliverStays() {
@@ -659,11 +710,15 @@ void Box2DWorld::DeliverStays() {
     for (size_t i = 0; i < active.size(); ++i) {
         Box2DContactTracker::Pair* pair = active[i];
         if (pair->ended || pair->enteredStep == step) continue;
-        b2Body* ba = pair->a->body->body;
-        b2Body* bb = pair->b->body->body;
-        if (!ba->IsAwake() && !bb->IsAwake()) continue;
-        ContactDispatcher::Deliver(ContactPhase::Stay, pair->trigger, *pair->a->collider, *pair->b->collider,
-                                   FromB2(ba->GetLinearVelocity()), FromB2(bb->GetLinearVelocity()));
+        if (!Listened(*pair->a, step) && !Listened(*pair->b, step)) continue;
+        b2Body* ba = pair->bodyA;
+        b2Body* bb = pair->bodyB;
+        const ColliderProxy& a = *pair->a;
+        const ColliderProxy& b = *pair->b;
+        ContactDispatcher::Deliver(
+            ContactPhase::Stay, pair->trigger,
+            {a.collider, a.rigidbody, FromB2(ba->GetLinearVelocity()), a.object, a.bodyObject},
+            {b.collider, b.rigidbody, FromB2(bb->GetLinearVelocity()), b.object, b.bodyObject});
     }
 }
 

@@ -42,15 +42,20 @@ struct BodyProxy {
     Collider2D* owner = nullptr;
     Transform* transform = nullptr;
     unsigned seenVersion = 0;
+    /// Counts the moves of the Transform made by code (not by the write-back).
+    unsigned moves = 0;
     int depth = 0;
     std::vector<ColliderProxy*> colliders;
+    /// How many of them sit on child objects (their placement is checked through their own Transform).
+    int childColliders = 0;
     // Settings as last given to Box2D.
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
-    float mass = 1, gravityScale = 1, linearDrag = 0, angularDrag = 0, angularVelocity = 0;
-    Vector2 centerOfMass, velocity;
+    float mass = 1, gravityScale = 1, linearDrag = 0, angularDrag = 0;
+    Vector2 centerOfMass;
     bool autoCenterOfMass = true, freezeRotation = false, simulated = true, continuous = false;
-    // Pose last written to the Transform.
+    // Pose last written to the Transform; `resting` once written asleep.
     float writtenX = 0, writtenY = 0, writtenAngle = 0;
+    bool resting = false;
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 v);
@@ -76,12 +81,20 @@ struct BodyProxy {
 struct ColliderProxy {
     Collider2D* collider = nullptr;
     Transform* transform = nullptr;
+    /// The collider's object, and its body's object when that is another one.
+    Object* object = nullptr;
+    Object* bodyObject = nullptr;
+    /// The Rigidbody2D of `body` (nullptr for a static collider), kept here for the contact hooks.
+    Rigidbody2D* rigidbody = nullptr;
+    /// Some component on `object` or `bodyObject` may answer contact hooks (as of `listenedStep`).
+    bool listened = true;
+    long long listenedStep = -1;
     /// The nearest Rigidbody2D at or above the collider's object (empty: static).
     Ref<Rigidbody2D> target;
     /// The body the fixtures are on; nullptr while the target has no body yet.
     BodyProxy* body = nullptr;
     std::vector<b2Fixture*> fixtures;
-    unsigned seenVersion = 0;
+    unsigned seenVersion = 0, seenMoves = 0;
     int layer = 0;
     // Shape as last built.
     Affine2 relative;
@@ -198,7 +211,11 @@ private:
     void OnTransformMoved(BodyProxy& p, unsigned version);
     void AttachCollider(ColliderProxy& c);
     void DetachCollider(ColliderProxy& c, bool updateMass);
+    void CheckPlacement(ColliderProxy& c);
     void CheckCollider(ColliderProxy& c);
+    void Rebuild(ColliderProxy& c);
+    bool Listened(ColliderProxy& c, long long step);
+    void RefreshJointsOf(BodyProxy& p);
     void BuildFixtures(ColliderProxy& c);
     void DestroyFixtures(ColliderProxy& c);
     Affine2 RelativeMatrix(const ColliderProxy& c) const;

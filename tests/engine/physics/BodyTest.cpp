@@ -20,9 +20,9 @@ protected:
         Object* o = Box("Box", {0, 0}, {1, 1});
         o->GetTransform().SetAngle(degrees);
         auto& rb = Body(o);
-        rb._Mass = 2;
-        rb._GravityScale = 0;
-        rb._AngularDrag = 0;
+        rb.SetMass(2);
+        rb.SetGravityScale(0);
+        rb.SetAngularDrag(0);
         return rb;
     }
 };
@@ -91,10 +91,10 @@ TEST_F(BodyTest, TorquesAndOffCentrePushesTurnTheBody) {
 TEST_F(BodyTest, TheMassIsTheOneSetAndTheCollidersPlaceTheCentre) {
     Object* o = Box("Lopsided", {0, 0}, {1, 1});
     auto* heavy = o->AddComponent<eng::BoxCollider2D>();
-    heavy->_Offset = {2, 0};
-    heavy->_Density = 3;
+    heavy->SetOffset({2, 0});
+    heavy->SetDensity(3);
     auto& rb = Body(o);
-    rb._GravityScale = 0;
+    rb.SetGravityScale(0);
     rb.SetMass(8);
     Steps(1);
     EXPECT_FLOAT_EQ(rb.Mass(), 8);
@@ -131,7 +131,7 @@ TEST_F(BodyTest, GravityScaleAndBodyKinds) {
     EXPECT_NEAR(rising->GetTransform().Position().y - 10, fall, 0.05f);
     EXPECT_NEAR(carried->GetTransform().Position().x, 13, 1e-3f) << "kinematic: moved by its velocity only";
     EXPECT_FLOAT_EQ(carried->GetTransform().Position().y, 10);
-    EXPECT_NEAR(Body(normal)._Velocity.y, -9.81f, 0.1f) << "the velocity field follows the body";
+    EXPECT_NEAR(Body(normal).Velocity().y, -9.81f, 0.1f);
 
     // Made dynamic again, the kinematic box keeps its mass and falls.
     Body(carried).SetMass(3);
@@ -147,8 +147,8 @@ TEST_F(BodyTest, GravityScaleAndBodyKinds) {
 TEST_F(BodyTest, BodiesWriteTheirPoseAndMovingTheTransformTeleports) {
     Object* o = Box("Spinner", {0, 5}, {1, 1});
     auto& rb = Body(o);
-    rb._AngularDrag = 0;
-    rb._AngularVelocity = 90;
+    rb.SetAngularDrag(0);
+    rb.SetAngularVelocity(90);
     Steps(25);
     EXPECT_NEAR(o->GetTransform().Position().y, rb.Position().y, 1e-5f);
     EXPECT_LT(rb.Position().y, 4.5f);
@@ -169,7 +169,7 @@ TEST_F(BodyTest, BodiesWriteTheirPoseAndMovingTheTransformTeleports) {
 TEST_F(BodyTest, ABodyUnderAMovedParentIsCarriedAlong) {
     Object* platform = eng::Object::Create("Platform");
     Object* car = Box("Car", {1, 2}, {1, 1});
-    Body(car)._GravityScale = 0;
+    Body(car).SetGravityScale(0);
     car->GetTransform().SetParent(&platform->GetTransform());
     Steps(1);
     for (int i = 0; i < 10; ++i) {
@@ -193,6 +193,7 @@ TEST_F(BodyTest, CollidersMoveWithTheNearestBodyUpTheirParents) {
     std::vector<eng::Collider2D*> attached;
     rb->GetAttachedColliders(attached);
     ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(eng::Physics2D::CollidersInChildren(*car), attached);
     Steps(80);
     EXPECT_NEAR(car->GetTransform().Position().y, 0.5f, 0.05f) << "the shell carries the car onto the ground";
     eng::Rect bounds = col->Bounds();

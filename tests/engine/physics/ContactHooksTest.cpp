@@ -16,11 +16,11 @@ class TriggerPairingTest : public PhysicsTest {
 protected:
     void SetUp() override {
         zone = Box("Zone", {0, 0}, {2, 2}, eng::RigidbodyType2D::Static, false);
-        zone->GetComponent<eng::Collider2D>()->_IsTrigger = true;
+        zone->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
         zoneLog = zone->AddComponent<ContactLog>();
         ball = Ball("Ball", {-3, 0});
-        Body(ball)._GravityScale = 0;
-        Body(ball)._Velocity = {5, 0};
+        Body(ball).SetGravityScale(0);
+        Body(ball).SetVelocity({5, 0});
         ballLog = ball->AddComponent<ContactLog>();
     }
     /// Steps until the ball's centre is inside the zone.
@@ -118,7 +118,7 @@ TEST_F(TriggerPairingTest, ReenablingInsideTheZoneEntersAgain) {
 
 class CollisionTest : public PhysicsTest {};
 
-TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
+TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingAsleepOrNot) {
     Ground();
     Object* box = Box("Box", {0, 0.6f}, {1, 1});
     auto* log = box->AddComponent<ContactLog>();
@@ -131,16 +131,12 @@ TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
             enterStep = step;
         else if (enterStep >= 0)
             staysPerStep.push_back(log->Count("CollisionStay") - before);
-        if (!Body(box).IsAwake()) break;
     }
     ASSERT_GE(enterStep, 0);
-    ASSERT_GT(staysPerStep.size(), 10u);
-    for (size_t i = 0; i + 1 < staysPerStep.size(); ++i)
+    ASSERT_GT(staysPerStep.size(), 50u);
+    for (size_t i = 0; i < staysPerStep.size(); ++i)
         EXPECT_EQ(staysPerStep[i], 1) << "step " << i;
-    ASSERT_FALSE(Body(box).IsAwake()) << "a resting box falls asleep within 80 steps";
-    int stays = log->Count("CollisionStay");
-    Steps(10);
-    EXPECT_EQ(log->Count("CollisionStay"), stays) << "no stays for sleeping bodies";
+    EXPECT_FALSE(Body(box).IsAwake()) << "the resting box fell asleep on the way, and still stays";
     EXPECT_EQ(log->Count("CollisionExit"), 0);
     // The contact normal points from the other collider (the ground) towards this one.
     ASSERT_FALSE(log->normals.empty());
@@ -148,6 +144,23 @@ TEST_F(CollisionTest, StayFiresOnEveryStepWhileTouchingUntilTheBodiesSleep) {
     Body(box).SetVelocity({0, 5});
     Steps(30);
     EXPECT_EQ(log->Count("CollisionExit"), 1) << "thrown up, it leaves the ground";
+}
+
+TEST_F(CollisionTest, TurningIntoATriggerSwapsTheCollisionForATriggerContact) {
+    Ground();
+    Object* box = Box("Box", {0, 0.6f}, {1, 1});
+    auto* log = box->AddComponent<ContactLog>();
+    Steps(80);
+    ASSERT_EQ(log->Count("CollisionEnter"), 1);
+    ASSERT_FALSE(Body(box).IsAwake());
+    box->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+    EXPECT_EQ(log->Count("CollisionExit"), 1) << "at once";
+    Steps(1);
+    EXPECT_EQ(log->Count("TriggerEnter"), 1);
+    Steps(60);
+    EXPECT_LT(box->GetTransform().Position().y, -1.5f) << "falls through the ground";
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+    EXPECT_EQ(log->Count("CollisionEnter"), 1);
 }
 
 TEST_F(CollisionTest, EnterReportsTheVelocityBeforeTheImpact) {
@@ -199,7 +212,7 @@ TEST_F(CollisionTest, AChildColliderReportsToItsObjectAndToTheBodysObject) {
     car->AddComponent<eng::Rigidbody2D>();
     auto* carLog = car->AddComponent<ContactLog>();
     Object* shell = eng::Object::Create("Shell", car);
-    shell->AddComponent<eng::BoxCollider2D>()->_Size = {2, 0.5f};
+    shell->AddComponent<eng::BoxCollider2D>()->SetSize({2, 0.5f});
     auto* shellLog = shell->AddComponent<ContactLog>();
     Object* ground = engine.Engine().FindObject("Ground");
     auto* groundLog = ground->AddComponent<ContactLog>();
@@ -222,8 +235,9 @@ TEST_F(CollisionTest, AHookMayDestroyWhatItTouches) {
     Object* b = Ball("B", {2, 1});
     a->AddComponent<Breaker>();
     eng::Ref<Object> bAlive(b);
-    Body(b)._Velocity = {-10, 0};
-    Body(a)._GravityScale = Body(b)._GravityScale = 0;
+    Body(b).SetVelocity({-10, 0});
+    Body(a).SetGravityScale(0);
+    Body(b).SetGravityScale(0);
     Steps(20);
     EXPECT_FALSE(bAlive);
     EXPECT_NE(engine.Engine().FindObject("A"), nullptr);
@@ -231,11 +245,11 @@ TEST_F(CollisionTest, AHookMayDestroyWhatItTouches) {
 
 TEST_F(CollisionTest, EdgesAreSolidFromBothSides) {
     Object* rail = eng::Object::Create("Rail");
-    rail->AddComponent<eng::EdgeCollider2D>()->_Points = {{-3, 0}, {-1, 0.2f}, {1, 0}, {3, 0.3f}};
+    rail->AddComponent<eng::EdgeCollider2D>()->SetPoints({{-3, 0}, {-1, 0.2f}, {1, 0}, {3, 0.3f}});
     Object* above = Ball("Above", {0, 2});
     Object* below = Ball("Below", {0.5f, -1});
-    Body(below)._GravityScale = 0;
-    Body(below)._Velocity = {0, 6};
+    Body(below).SetGravityScale(0);
+    Body(below).SetVelocity({0, 6});
     auto* aboveLog = above->AddComponent<ContactLog>();
     auto* belowLog = below->AddComponent<ContactLog>();
     Steps(60);

@@ -28,10 +28,10 @@ protected:
         frame = Box("Frame", {0, 5}, {2, 0.5f}, eng::RigidbodyType2D::Static);
         wheel = Ball("Wheel", {0, 4}, 0.3f);
         auto* joint = frame->AddComponent<eng::WheelJoint2D>();
-        joint->_ConnectedBody = &Body(wheel);
-        joint->_Anchor = {0, -1};
-        joint->_AutoConfigureConnectedAnchor = false;
-        joint->_Suspension = suspension;
+        joint->SetConnectedBody(&Body(wheel));
+        joint->SetAnchor({0, -1});
+        joint->SetAutoConfigureConnectedAnchor(false);
+        joint->SetSuspension(suspension);
         return joint;
     }
     Object* frame = nullptr;
@@ -100,9 +100,9 @@ protected:
     /// A 2-unit link hanging from the world at (0, 0), pinned at its top.
     eng::HingeJoint2D* Pendulum() {
         link = Box("Link", {0, -1}, {0.2f, 2});
-        Body(link)._AngularDrag = 0;
+        Body(link).SetAngularDrag(0);
         auto* hinge = link->AddComponent<eng::HingeJoint2D>();
-        hinge->_Anchor = {0, 1};
+        hinge->SetAnchor({0, 1});
         return hinge;
     }
     Object* link = nullptr;
@@ -110,8 +110,8 @@ protected:
 
 TEST_F(HingeTest, LimitsHoldTheSwingAndCanChangeOrDropAtRunTime) {
     auto* hinge = Pendulum();
-    hinge->_UseLimits = true;
-    hinge->_Limits = {-30, 30};
+    hinge->SetUseLimits(true);
+    hinge->SetLimits(-30, 30);
     Steps(1);
     Body(link).SetAngularVelocity(1600);
     float highest = 0;
@@ -155,8 +155,8 @@ TEST_F(HingeTest, TheConnectedBodyCanBeSwappedAndItsLossLetsGo) {
     Object* lift = Box("Lift", {0, 0}, {0.5f, 0.5f}, eng::RigidbodyType2D::Kinematic);
     Object* cart = Box("Cart", {3, 0}, {0.5f, 0.5f}, eng::RigidbodyType2D::Kinematic);
     // Only the joint ties them to the link; their boxes must not push it.
-    lift->GetComponent<eng::Collider2D>()->_IsTrigger = true;
-    cart->GetComponent<eng::Collider2D>()->_IsTrigger = true;
+    lift->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
+    cart->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
     Body(lift).SetVelocity({0, 1});
     Body(cart).SetVelocity({1, 0});
     auto* hinge = Pendulum();
@@ -192,10 +192,10 @@ class DistanceTest : public JointTest, public ::testing::WithParamInterface<Dist
 TEST_P(DistanceTest, ARodKeepsItsLengthARopeOnlyStopsStretching) {
     Object* ball = Ball("Bob", {0, -2});
     auto* rod = ball->AddComponent<eng::DistanceJoint2D>();
-    rod->_ConnectedAnchor = {0, 0};
-    rod->_MaxDistanceOnly = GetParam().maxDistanceOnly;
+    rod->SetConnectedAnchor({0, 0});
+    rod->SetMaxDistanceOnly(GetParam().maxDistanceOnly);
     Steps(1);
-    EXPECT_NEAR(rod->_Distance, 2, 1e-4f) << "taken from where the ends are";
+    EXPECT_NEAR(rod->Distance(), 2, 1e-4f) << "taken from where the ends are";
     Body(ball).SetVelocity({3, 4});
     float shortest = 2;
     for (int i = 0; i < 10; ++i) {
@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistanceTest,
 TEST_F(JointTest, ASpringSagsByItsFrequencyWhateverTheMassHungOnIt) {
     Object* ball = Ball("Weight", {0, -1});
     auto* spring = ball->AddComponent<eng::SpringJoint2D>();
-    spring->_AutoConfigureDistance = false;
-    spring->_Distance = 1;
-    spring->_Frequency = 2;
-    spring->_DampingRatio = 1;
+    spring->SetAutoConfigureDistance(false);
+    spring->SetDistance(1);
+    spring->SetFrequency(2);
+    spring->SetDampingRatio(1);
     Steps(150);
     EXPECT_NEAR(-Body(ball).Position().y, 1 + Sag(2), 0.01f);
     Body(ball).SetMass(20);

@@ -65,8 +65,8 @@ protected:
                      eng::RigidbodyType2D type = eng::RigidbodyType2D::Dynamic, bool withBody = true) {
         eng::Object* o = eng::Object::Create(name);
         o->GetTransform().SetPosition(pos);
-        if (withBody) o->AddComponent<eng::Rigidbody2D>()->_BodyType = type;
-        o->AddComponent<eng::BoxCollider2D>()->_Size = size;
+        if (withBody) o->AddComponent<eng::Rigidbody2D>()->SetBodyType(type);
+        o->AddComponent<eng::BoxCollider2D>()->SetSize(size);
         return o;
     }
 
@@ -74,7 +74,7 @@ protected:
         eng::Object* o = eng::Object::Create(name);
         o->GetTransform().SetPosition(pos);
         o->AddComponent<eng::Rigidbody2D>();
-        o->AddComponent<eng::CircleCollider2D>()->_Radius = radius;
+        o->AddComponent<eng::CircleCollider2D>()->SetRadius(radius);
         return o;
     }
 

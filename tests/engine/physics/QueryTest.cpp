@@ -20,7 +20,7 @@ protected:
         ground = Ground();
         ground->SetLayer(TerrainLayer);
         zone = Box("Zone", {0, 2}, {1, 1}, eng::RigidbodyType2D::Static, false);
-        zone->GetComponent<eng::Collider2D>()->_IsTrigger = true;
+        zone->GetComponent<eng::Collider2D>()->SetIsTrigger(true);
     }
     eng::Collider2D* GroundCollider() { return ground->GetComponent<eng::Collider2D>(); }
     eng::Collider2D* ZoneCollider() { return zone->GetComponent<eng::Collider2D>(); }
@@ -80,7 +80,7 @@ TEST_F(Query2DTest, QueriesSeeMovesMadeSinceTheLastStep) {
     zone->GetTransform().SetPosition(Vector2{10, 0.5f});
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0.5f}), ZoneCollider());
     EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), nullptr);
-    zone->GetComponent<eng::BoxCollider2D>()->_Size = {4, 1};
+    zone->GetComponent<eng::BoxCollider2D>()->SetSize({4, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({11.8f, 0.5f}), ZoneCollider());
 }
 

@@ -3,7 +3,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "tests/engine/ui/UIFixture.h"
 
 using namespace uitest;
@@ -17,6 +19,79 @@ TEST_F(UITest, DemoSceneDrawsItsWidgets) {
     eng::Color c = pic->GetPixel(640, 400);
     EXPECT_FALSE(std::abs(c.r - 0.55f) < 0.02f && std::abs(c.b - 0.96f) < 0.02f)
         << c.r << " " << c.g << " " << c.b;
+}
+
+} // namespace
+
+namespace {
+
+int CountNear(const std::shared_ptr<eng::Texture>& pic, eng::Rect area, eng::Color c) {
+    int n = 0;
+    for (int y = int(area.y); y < int(area.y + area.h); ++y)
+        for (int x = int(area.x); x < int(area.x + area.w); ++x) {
+            eng::Color p = pic->GetPixel(x, y);
+            if (std::abs(p.r - c.r) < 0.1f && std::abs(p.g - c.g) < 0.1f && std::abs(p.b - c.b) < 0.1f) ++n;
+        }
+    return n;
+}
+
+TEST_F(UITest, LabelsDrawLatinChineseAndMixedText) {
+    eng::Object* o = eng::Object::Create("label", &root->GetObject());
+    auto* label = o->AddComponent<eng::UILabel>();
+    label->_FontSize = 40;
+    label->_Color = {1, 0, 0, 1};
+    // 1280 x 720: 1.25 pixels a layout unit, the label's middle at the screen's centre.
+    eng::Rect middle{640 - 200, 360 - 40, 400, 80};
+    struct Case {
+        const char* text;
+        int minPixels;
+    } cases[] = {{"Hello", 150}, {"你好", 150}, {"Play 开始", 200}};
+    float widthHello = 0;
+    for (const Case& c : cases) {
+        label->SetText(c.text);
+        auto pic = engine.RenderPicture();
+        EXPECT_GT(CountNear(pic, middle, {1, 0, 0, 1}), c.minPixels) << c.text;
+        ASSERT_TRUE(label->GetTexture()) << c.text;
+        if (std::string(c.text) == "Hello") widthHello = label->NaturalSize().x;
+    }
+    EXPECT_GT(label->NaturalSize().x, widthHello) << "the mixed line is wider";
+    // Real Chinese glyphs, not the missing-glyph box: two characters swapped give another picture.
+    label->SetText("你好");
+    engine.RenderPicture();
+    auto first = label->GetTexture()->Pixels();
+    label->SetText("好你");
+    engine.RenderPicture();
+    EXPECT_NE(label->GetTexture()->Pixels(), first);
+    EXPECT_NEAR(label->NaturalSize().y, 40 * 1.2f, 10) << "a line is about the font size high";
+
+    // A long text wraps at the label's width into more lines.
+    label->SetText("A very long line that does not fit into the width");
+    label->_Width = 200;
+    label->_Wrap = true;
+    engine.RenderPicture();
+    EXPECT_GT(label->NaturalSize().y, 100);
+    EXPECT_LE(label->GetTexture()->Width(), int(200 * 1.25f) + 4);
+    // No text: nothing drawn, no picture.
+    label->SetText("");
+    engine.RenderPicture();
+    EXPECT_FALSE(label->GetTexture());
+}
+
+TEST_F(UITest, PanelsClipTheirWidgetsWhenDrawn) {
+    eng::Object* view = eng::Object::Create("view", &root->GetObject());
+    view->AddComponent<eng::UIPanel>()->SetClipRegion(25, 0, 50, 100); // x 0..50 units
+    eng::Object* o = eng::Object::Create("square", view);
+    o->GetTransform().SetLocalPosition({50, 0, 0});
+    auto* sq = o->AddComponent<eng::UITexture>(); // x -50..150 units
+    sq->SetTexture(eng::Texture::White());
+    sq->SetSize(200, 200);
+    sq->_Color = {0, 1, 0, 1};
+    auto pic = engine.RenderPicture();
+    eng::Color bg = pic->GetPixel(10, 10);
+    auto at = [&](float units) { return pic->GetPixel(640 + int(units * 1.25f), 360); };
+    EXPECT_EQ(at(30), eng::Color(0, 1, 0, 1));
+    EXPECT_EQ(at(-10), bg) << "on the square but left of the clip rectangle";
+    EXPECT_EQ(at(90), bg) << "on the square but right of the clip rectangle";
 }
 
 } // namespace

@@ -27,14 +27,14 @@ protected:
     /// A static trigger zone at the origin and a ball coasting through it without gravity.
     void MakeZoneAndBall() {
         zone = Object::Create("Zone");
-        zone->AddComponent<eng::BoxCollider2D>()->_Size = {2, 2};
-        zone->GetComponent<eng::BoxCollider2D>()->_IsTrigger = true;
+        zone->AddComponent<eng::BoxCollider2D>()->SetSize({2, 2});
+        zone->GetComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
         ball = Object::Create("Ball");
         ball->GetTransform().SetPosition(eng::Vector2{-3, 0});
         auto* body = ball->AddComponent<eng::Rigidbody2D>();
-        body->_GravityScale = 0;
-        body->_Velocity = {5, 0};
-        ball->AddComponent<eng::CircleCollider2D>()->_Radius = 0.25f;
+        body->SetGravityScale(0);
+        body->SetVelocity({5, 0});
+        ball->AddComponent<eng::CircleCollider2D>()->SetRadius(0.25f);
     }
     TestEngine engine;
     Object* zone = nullptr;
@@ -76,11 +76,11 @@ TEST_F(RelayTest, TriggerHandlersRunInSubscriptionOrderWithTheSameArguments) {
 TEST_F(RelayTest, CollisionHandlersSeeTheOtherPartyOnEnterStayAndExit) {
     Object* floor = Object::Create("Floor");
     floor->GetTransform().SetPosition(eng::Vector2{0, -0.5f});
-    floor->AddComponent<eng::BoxCollider2D>()->_Size = {20, 1};
+    floor->AddComponent<eng::BoxCollider2D>()->SetSize({20, 1});
     Object* box = Object::Create("Box");
     box->GetTransform().SetPosition(eng::Vector2{0, 1});
     box->AddComponent<eng::Rigidbody2D>();
-    box->AddComponent<eng::BoxCollider2D>()->_Size = {1, 1};
+    box->AddComponent<eng::BoxCollider2D>()->SetSize({1, 1});
     Collider2DEvent* relay = Collider2DEvent::Attach(box);
     std::vector<std::string> seen;
     relay->Event_ColliderEnter2D.Add([&](Object& self, const eng::Collision2D& c) {
