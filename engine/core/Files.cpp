@@ -98,7 +98,9 @@ std::string Files::Join(std::string_view a, std::string_view b) {
     return out;
 }
 
-void Files::SetContentReader(ContentReader reader) { g_ContentReader = std::move(reader); }
+void Files::SetContentReader(ContentReader reader) {
+    g_ContentReader = std::move(reader);
+}
 
 std::optional<std::string> Files::ReadContentFile(const std::string& fullPath) {
     if (g_ContentReader) return g_ContentReader(fullPath);
