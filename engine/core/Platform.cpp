@@ -13,6 +13,7 @@ SystemLanguage g_Language = SystemLanguage::English;
 int g_TargetFrameRate = -1;
 std::string g_DataDir = ".";
 std::string g_Channel;
+Platform::HostCall g_HostCall;
 } // namespace
 
 PlatformKind Platform::Kind() {
@@ -65,13 +66,15 @@ void Platform::SetChannel(std::string channel) {
 }
 
 void Platform::CallHostMethod(std::string_view method) {
-    if (Kind() == PlatformKind::Android) {
-        // The Android build forwards this to the activity through JNI (see android/).
-        Log::Info("host call " + std::string(method));
+    if (g_HostCall) {
+        if (!g_HostCall(method)) Log::Warning("The host activity could not run " + std::string(method));
+        Trace::Emit("host-call", method);
         return;
     }
     Log::Info("No host activity on this platform; skipped " + std::string(method));
     Trace::Emit("host-call", method);
 }
+
+void Platform::SetHostCallBackend(HostCall call) { g_HostCall = std::move(call); }
 
 } // namespace eng

@@ -29,10 +29,9 @@ const std::string& Resources::ContentDir() {
 
 std::optional<std::string> Resources::Locate(std::string_view path, const std::vector<std::string>& endings) {
     std::string base = Files::Join(g_ContentDir, path);
-    std::error_code ec;
     for (const std::string& e : endings) {
         std::string full = base + e;
-        if (std::filesystem::is_regular_file(full, ec)) return full;
+        if (Files::ContentFileExists(full)) return full;
     }
     return std::nullopt;
 }
