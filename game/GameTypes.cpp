@@ -36,6 +36,7 @@
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
 #include "game/levels/SceneButton.h"
+#include "game/levels/SpriteAnimation.h"
 #include "game/levels/VisibleRange.h"
 // Driving: the car.
 #include "game/car/CameraFollow.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SceneButton>();
     TypeRegistry::Register<MS_Placeholder>();
+    TypeRegistry::Register<SpriteAnimation>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");
