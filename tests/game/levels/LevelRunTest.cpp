@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+/// Frames of 1/30 s: the physics still steps every 0.02 s, and half the drawing keeps the test quick.
+constexpr float Frame = 1.0f / 30.0f;
 /// Game seconds a child holding one finger down may need for a level of this issue.
 constexpr float TimeLimit = 45.0f;
 
