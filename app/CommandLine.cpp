@@ -25,14 +25,15 @@ template <class T> bool ParseNumber(const std::string& s, T& out) {
 bool ParseSize(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
-           h <= 8192;
+    return ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 8192 && h <= 8192;
 }
 
 bool ParseShot(const std::string& s, Shot& shot) {
     size_t colon = s.find(':');
     if (colon == std::string::npos || colon + 1 >= s.size()) return false;
-    return ParseNumber(s.substr(0, colon), shot.time) && shot.time >= 0 && (shot.file = s.substr(colon + 1), true);
+    return ParseNumber(s.substr(0, colon), shot.time) && shot.time >= 0 &&
+           (shot.file = s.substr(colon + 1), true);
 }
 
 } // namespace
@@ -69,9 +70,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return true;
         };
         std::string v;
-        if (a == "--headless") cl.headless = true;
-        else if (a == "--trace") cl.trace = true;
-        else if (a == "--help" || a == "-h") cl.help = true;
+        if (a == "--headless")
+            cl.headless = true;
+        else if (a == "--trace")
+            cl.trace = true;
+        else if (a == "--help" || a == "-h")
+            cl.help = true;
         else if (a == "--frames") {
             long long n = 0;
             if (!value(v)) return std::nullopt;
@@ -85,7 +89,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--fixed-dt") {
             float d = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, d) || d <= 0 || d > 1) return error = "bad value for --fixed-dt: " + v, std::nullopt;
+            if (!ParseNumber(v, d) || d <= 0 || d > 1)
+                return error = "bad value for --fixed-dt: " + v, std::nullopt;
             cl.fixedDt = d;
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
@@ -95,11 +100,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--shot") {
             Shot shot;
             if (!value(v)) return std::nullopt;
-            if (!ParseShot(v, shot)) return error = "bad value for --shot (want T:FILE.png): " + v, std::nullopt;
+            if (!ParseShot(v, shot))
+                return error = "bad value for --shot (want T:FILE.png): " + v, std::nullopt;
             cl.shots.push_back(shot);
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
-            if (!ParseSize(v, cl.width, cl.height)) return error = "bad value for --size (want WxH): " + v, std::nullopt;
+            if (!ParseSize(v, cl.width, cl.height))
+                return error = "bad value for --size (want WxH): " + v, std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (a == "--content-dir") {

@@ -3,6 +3,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlContentFiles.h"
+#include "engine/backend/sdl/SdlHostCall.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlRenderBackend.h"
@@ -74,6 +76,10 @@ int RunGame(const CommandLine& cl) {
     if (cl.trace) eng::Trace::SetOutput(stdout);
     SetLanguage(cl);
     eng::Platform::SetChannel(cl.channel);
+    // Content through SDL's file streams: plain files here, the packaged assets on a phone.
+    eng::sdl::UseSdlContentFiles();
+    // On a phone, host calls go to the activity; the desktop has none and logs them instead.
+    if (eng::Platform::Kind() == eng::PlatformKind::Android) eng::Platform::SetHostCallBackend(eng::sdl::CallActivityMethod);
 
     int code = 0;
     {

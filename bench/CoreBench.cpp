@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 class Spinner : public eng::Component {
@@ -28,18 +27,22 @@ private:
 
 void BM_ThousandObjectsUpdateAndRoutine(benchmark::State& state) {
     TestEngine engine;
-    for (int i = 0; i < 1000; ++i) eng::Object::Create("spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        eng::Object::Create("spinner")->AddComponent<Spinner>();
     engine.Step(1, 1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1, 1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1, 1.0f / 60.0f);
 }
 BENCHMARK(BM_ThousandObjectsUpdateAndRoutine);
 
 void BM_TenThousandPendingDelayCalls(benchmark::State& state) {
     TestEngine engine;
     auto* tool = eng::Object::Create("tool")->AddComponent<MgrTool>();
-    for (int i = 0; i < 10000; ++i) tool->DelayCall(1000.0f, [] {});
+    for (int i = 0; i < 10000; ++i)
+        tool->DelayCall(1000.0f, [] {});
     engine.Step(1, 1.0f / 60.0f);
-    for (auto _ : state) engine.Step(1, 1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Step(1, 1.0f / 60.0f);
 }
 BENCHMARK(BM_TenThousandPendingDelayCalls);
 

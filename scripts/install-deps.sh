@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
   libcairo2-dev libvorbis-dev
   fonts-dejavu-core fonts-wqy-microhei
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 # Saved cars: zlib for the save file's checksum; clang and its runtime for the fuzz run in scripts/test.sh.
 packages+=(zlib1g-dev clang libclang-rt-dev)

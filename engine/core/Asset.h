@@ -11,7 +11,8 @@ template <class T> class Asset {
 public:
     Asset() = default;
     Asset(std::string path) : m_Path(std::move(path)) {}
-    Asset(std::shared_ptr<T> loaded, std::string path = {}) : m_Path(std::move(path)), m_Loaded(std::move(loaded)) {}
+    Asset(std::shared_ptr<T> loaded, std::string path = {})
+        : m_Path(std::move(path)), m_Loaded(std::move(loaded)) {}
 
     const std::string& Path() const { return m_Path; }
     bool Empty() const { return m_Path.empty() && !m_Loaded; }

@@ -5,9 +5,13 @@
 
 namespace eng {
 
-Transform& Component::GetTransform() const { return m_Object->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return m_Object->GetTransform();
+}
 
-bool Component::IsActiveAndEnabled() const { return m_Enabled && !m_Gone && m_Object->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_Enabled && !m_Gone && m_Object->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
@@ -26,8 +30,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Get().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Get().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    Engine::Get().Routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { Engine::Get().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Engine::Get().Routines().StopAll(*this);
+}
 
 } // namespace eng

@@ -19,11 +19,14 @@ void ReadHeader(const json& e, Object& o, LoadContext& ctx) {
     if (auto it = e.find("name"); it != e.end() && it->is_string()) o.SetName(it->get<std::string>());
     if (auto it = e.find("tag"); it != e.end() && it->is_string()) o.SetTag(it->get<std::string>());
     if (auto it = e.find("layer"); it != e.end()) {
-        if (it->is_number_integer()) o.SetLayer(it->get<int>());
+        if (it->is_number_integer())
+            o.SetLayer(it->get<int>());
         else if (it->is_string()) {
             int l = Layers::NameToLayer(it->get<std::string>());
-            if (l < 0) ctx.Warn("unknown layer '" + it->get<std::string>() + "' on " + o.Name());
-            else o.SetLayer(l);
+            if (l < 0)
+                ctx.Warn("unknown layer '" + it->get<std::string>() + "' on " + o.Name());
+            else
+                o.SetLayer(l);
         }
     }
     if (auto it = e.find("active"); it != e.end() && it->is_boolean()) o.SetActive(it->get<bool>());
@@ -103,7 +106,8 @@ Object* ReadEntry(const json& e, Object* parent, LoadContext& ctx, bool top) {
     ReadHeader(e, *o, ctx);
     ReadComponents(e, *o, fromTemplate, ctx);
     if (auto it = e.find("children"); it != e.end() && it->is_array())
-        for (const json& ch : *it) ReadEntry(ch, o, ctx, false);
+        for (const json& ch : *it)
+            ReadEntry(ch, o, ctx, false);
     return o;
 }
 } // namespace

@@ -66,7 +66,9 @@ Engine& Engine::Get() {
     return *g_Engine;
 }
 
-bool Engine::Exists() { return g_Engine != nullptr; }
+bool Engine::Exists() {
+    return g_Engine != nullptr;
+}
 
 void Engine::AddSystem(std::unique_ptr<System> system) {
     m_Systems.push_back(std::move(system));
@@ -110,7 +112,8 @@ void Engine::Activate(Object& root) {
         Object* o = stack.back();
         stack.pop_back();
         o->m_Building = false;
-        for (Transform* ch : o->m_Transform.Children()) stack.push_back(&ch->GetObject());
+        for (Transform* ch : o->m_Transform.Children())
+            stack.push_back(&ch->GetObject());
     }
     Object* p = root.Parent();
     root.m_ActiveInHierarchy = false;
@@ -145,7 +148,8 @@ void Engine::RunFixedSteps(float scaledDelta) {
         m_FixedAccumulator -= Time::FixedDeltaTime;
         Time::s.inFixed = true;
         ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : m_Systems) s->FixedStep(Time::FixedDeltaTime);
+        for (auto& s : m_Systems)
+            s->FixedStep(Time::FixedDeltaTime);
         Time::s.inFixed = false;
         RunStarts();
     }
@@ -161,7 +165,8 @@ void Engine::Frame(float realDelta) {
     Time::s.time += scaled;
     Time::s.realTime += realDelta;
 
-    for (auto& s : m_Systems) s->BeginFrame();
+    for (auto& s : m_Systems)
+        s->BeginFrame();
     m_Scenes.ProcessPending();
     RunStarts();
     RunFixedSteps(scaled);
@@ -170,9 +175,11 @@ void Engine::Frame(float realDelta) {
     m_Routines.ResumeFrame();
     RunStarts();
     ForEachBehaviour([](Component& c) { c.LateUpdate(); });
-    for (auto& s : m_Systems) s->Render();
+    for (auto& s : m_Systems)
+        s->Render();
     m_Routines.ResumeEndOfFrame();
-    for (auto& s : m_Systems) s->EndFrame();
+    for (auto& s : m_Systems)
+        s->EndFrame();
     if (OnFrameEnd) OnFrameEnd();
 
     for (size_t i = 0; i < m_DelayedDestroys.size();) {
@@ -191,12 +198,14 @@ void Engine::Frame(float realDelta) {
 }
 
 void Engine::Step(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) Frame(dt);
+    for (int i = 0; i < frames; ++i)
+        Frame(dt);
 }
 
 void Engine::RunFor(float seconds, float dt) {
     float end = Time::TimeSinceStart() + seconds - 1e-5f;
-    while (Time::TimeSinceStart() < end && !m_QuitRequested) Frame(dt);
+    while (Time::TimeSinceStart() < end && !m_QuitRequested)
+        Frame(dt);
 }
 
 Object* Engine::FindObject(std::string_view name) const {
@@ -216,7 +225,8 @@ void Engine::Destroy(Object& o, float delay) {
         Object* cur = stack.back();
         stack.pop_back();
         cur->m_Destroying = true;
-        for (Transform* ch : cur->m_Transform.Children()) stack.push_back(&ch->GetObject());
+        for (Transform* ch : cur->m_Transform.Children())
+            stack.push_back(&ch->GetObject());
     }
     m_DestroyQueue.emplace_back(&o);
 }
@@ -246,14 +256,17 @@ void Engine::Teardown(Object& o) {
     o.m_Destroying = true;
     // Children first, then this object's components in reverse order of adding.
     auto children = o.m_Transform.Children();
-    for (Transform* ch : children) Teardown(ch->GetObject());
-    for (size_t i = o.m_Components.size(); i-- > 0;) TeardownComponent(*o.m_Components[i]);
+    for (Transform* ch : children)
+        Teardown(ch->GetObject());
+    for (size_t i = o.m_Components.size(); i-- > 0;)
+        TeardownComponent(*o.m_Components[i]);
     o.m_ActiveInHierarchy = false;
 }
 
 void Engine::Free(Object& o) {
     auto children = o.m_Transform.Children();
-    for (Transform* ch : children) Free(ch->GetObject());
+    for (Transform* ch : children)
+        Free(ch->GetObject());
     if (Transform* p = o.m_Transform.Parent()) std::erase(p->m_Children, &o.m_Transform);
     o.m_Transform.m_Parent = nullptr;
     o.m_Life.reset();
@@ -288,9 +301,11 @@ void Engine::FlushDestroyed() {
     if (!m_HasFreed) return;
     m_HasFreed = false;
     std::erase_if(m_Objects, [](auto& p) { return !p; });
-    for (size_t i = 0; i < m_Objects.size(); ++i) m_Objects[i]->m_Slot = i;
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+        m_Objects[i]->m_Slot = i;
     std::erase(m_Behaviours, nullptr);
-    for (size_t i = 0; i < m_Behaviours.size(); ++i) m_Behaviours[i]->m_Slot = i;
+    for (size_t i = 0; i < m_Behaviours.size(); ++i)
+        m_Behaviours[i]->m_Slot = i;
 }
 
 } // namespace eng

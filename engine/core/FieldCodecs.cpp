@@ -9,7 +9,8 @@ namespace eng {
 
 void ReadVector(const nlohmann::json& j, float* out, int n) {
     if (j.is_number()) {
-        for (int i = 0; i < n; ++i) out[i] = j.get<float>();
+        for (int i = 0; i < n; ++i)
+            out[i] = j.get<float>();
         return;
     }
     if (!j.is_array()) return;
@@ -18,10 +19,13 @@ void ReadVector(const nlohmann::json& j, float* out, int n) {
 }
 
 void FieldCodec<Quaternion>::Read(const nlohmann::json& j, Quaternion& v, LoadContext&) {
-    if (j.is_number()) v = Quaternion::FromZ(j.get<float>());
-    else if (j.is_array() && j.size() == 3) v = Quaternion::Euler(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    if (j.is_number())
+        v = Quaternion::FromZ(j.get<float>());
+    else if (j.is_array() && j.size() == 3)
+        v = Quaternion::Euler(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     else if (j.is_array() && j.size() == 4)
-        v = Quaternion{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()}.Normalized();
+        v = Quaternion{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()}
+                .Normalized();
 }
 
 void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext& ctx) {
@@ -59,7 +63,8 @@ bool ReadEnumValue(const nlohmann::json& j, const EnumTable& table, int& out, Lo
     return false;
 }
 
-void ReadFields(const std::vector<FieldInfo>& fields, void* self, const nlohmann::json& json, LoadContext& ctx) {
+void ReadFields(const std::vector<FieldInfo>& fields, void* self, const nlohmann::json& json,
+                LoadContext& ctx) {
     for (const FieldInfo& f : fields) {
         auto it = json.find(f.name);
         if (it == json.end()) continue;
@@ -71,8 +76,10 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* self, const nlohmann
     }
 }
 
-void WriteFields(const std::vector<FieldInfo>& fields, const void* self, nlohmann::json& json, SaveContext& ctx) {
-    for (const FieldInfo& f : fields) f.write(self, json[f.name], ctx);
+void WriteFields(const std::vector<FieldInfo>& fields, const void* self, nlohmann::json& json,
+                 SaveContext& ctx) {
+    for (const FieldInfo& f : fields)
+        f.write(self, json[f.name], ctx);
 }
 
 } // namespace eng

@@ -21,7 +21,8 @@ class Component;
 
 template <class V, class = void> struct FieldCodec; // no codec: this field kind is not supported
 
-template <class V> struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
     static void Read(const nlohmann::json& j, V& v, LoadContext&) {
         if (j.is_number()) v = j.get<V>();
     }
@@ -30,8 +31,10 @@ template <class V> struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V>
 
 template <> struct FieldCodec<bool> {
     static void Read(const nlohmann::json& j, bool& v, LoadContext&) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number()) v = j.get<double>() != 0;
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number())
+            v = j.get<double>() != 0;
     }
     static void Write(nlohmann::json& j, const bool& v, SaveContext&) { j = v; }
 };
@@ -67,7 +70,8 @@ template <> struct FieldCodec<Rect> {
     static void Write(nlohmann::json& j, const Rect& v, SaveContext&) { j = {v.x, v.y, v.w, v.h}; }
 };
 
-template <class E> concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     { EnumNames(e) } -> std::convertible_to<const EnumTable&>;
 };
 bool ReadEnumValue(const nlohmann::json& j, const EnumTable& table, int& out, LoadContext& ctx);
@@ -91,7 +95,8 @@ template <class V> struct FieldCodec<std::vector<V>> {
         if (!j.is_array()) return;
         v.clear();
         v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<V>::Read(j[i], v[i], ctx);
+        for (size_t i = 0; i < j.size(); ++i)
+            FieldCodec<V>::Read(j[i], v[i], ctx);
     }
     static void Write(nlohmann::json& j, const std::vector<V>& v, SaveContext& ctx) {
         j = nlohmann::json::array();
@@ -107,19 +112,21 @@ template <class V> struct FieldCodec<std::vector<V>> {
 /// component's own object). Resolved once the whole document exists.
 template <> struct FieldCodec<Ref<Object>> {
     static void Read(const nlohmann::json& j, Ref<Object>& v, LoadContext& ctx) {
-        if (j.is_null()) v.Reset();
-        else if (j.is_string()) ctx.DeferObject(j.get<std::string>(), [&v](Object* o) { v.Reset(o); });
+        if (j.is_null())
+            v.Reset();
+        else if (j.is_string())
+            ctx.DeferObject(j.get<std::string>(), [&v](Object* o) { v.Reset(o); });
     }
     static void Write(nlohmann::json& j, const Ref<Object>& v, SaveContext& ctx) { j = ctx.PathOf(v.Get()); }
 };
 
 template <class C> struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static void Read(const nlohmann::json& j, Ref<C>& v, LoadContext& ctx) {
-        if (j.is_null()) v.Reset();
+        if (j.is_null())
+            v.Reset();
         else if (j.is_string())
-            ctx.DeferObject(j.get<std::string>(), [&v](Object* o) {
-                v.Reset(o ? o->template GetComponent<C>() : nullptr);
-            });
+            ctx.DeferObject(j.get<std::string>(),
+                            [&v](Object* o) { v.Reset(o ? o->template GetComponent<C>() : nullptr); });
     }
     static void Write(nlohmann::json& j, const Ref<C>& v, SaveContext& ctx) {
         C* c = v.Get();
@@ -129,14 +136,17 @@ template <class C> struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<
 
 template <class T> struct FieldCodec<Asset<T>> {
     static void Read(const nlohmann::json& j, Asset<T>& v, LoadContext&) {
-        if (j.is_string()) v = Asset<T>(j.get<std::string>());
-        else if (j.is_null()) v = Asset<T>();
+        if (j.is_string())
+            v = Asset<T>(j.get<std::string>());
+        else if (j.is_null())
+            v = Asset<T>();
     }
     static void Write(nlohmann::json& j, const Asset<T>& v, SaveContext&) { j = v.Path(); }
 };
 
 /// Plain records with their own Describe (lists of settings entries and the like).
-template <class R> concept DescribedRecord = !std::is_base_of_v<Component, R> && requires(Fields<R>& f) {
+template <class R>
+concept DescribedRecord = !std::is_base_of_v<Component, R> && requires(Fields<R> & f) {
     R::Describe(f);
 };
 template <class R> const std::vector<FieldInfo>& RecordFields() {
@@ -158,9 +168,7 @@ template <class R> struct FieldCodec<R, std::enable_if_t<DescribedRecord<R>>> {
     }
 };
 
-template <class T>
-template <class V>
-Fields<T>& Fields<T>::Add(std::string name, V T::*member) {
+template <class T> template <class V> Fields<T>& Fields<T>::Add(std::string name, V T::*member) {
     FieldInfo f;
     f.name = std::move(name);
     f.read = [member](void* self, const nlohmann::json& j, LoadContext& ctx) {
@@ -174,4 +182,3 @@ Fields<T>& Fields<T>::Add(std::string name, V T::*member) {
 }
 
 } // namespace eng
-

@@ -38,7 +38,9 @@ private:
 };
 
 /// Reads every described field present in `json` into `self`.
-void ReadFields(const std::vector<FieldInfo>& fields, void* self, const nlohmann::json& json, LoadContext& ctx);
-void WriteFields(const std::vector<FieldInfo>& fields, const void* self, nlohmann::json& json, SaveContext& ctx);
+void ReadFields(const std::vector<FieldInfo>& fields, void* self, const nlohmann::json& json,
+                LoadContext& ctx);
+void WriteFields(const std::vector<FieldInfo>& fields, const void* self, nlohmann::json& json,
+                 SaveContext& ctx);
 
 } // namespace eng

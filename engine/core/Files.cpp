@@ -12,6 +12,7 @@ namespace eng {
 
 namespace {
 Files::ContentReader g_ContentReader;
+Files::ContentProbe g_ContentProbe;
 
 bool Fail(std::string* error, std::string what) {
     if (error) *error = what + ": " + std::strerror(errno);
@@ -98,11 +99,21 @@ std::string Files::Join(std::string_view a, std::string_view b) {
     return out;
 }
 
-void Files::SetContentReader(ContentReader reader) { g_ContentReader = std::move(reader); }
+void Files::SetContentReader(ContentReader reader) {
+    g_ContentReader = std::move(reader);
+}
 
 std::optional<std::string> Files::ReadContentFile(const std::string& fullPath) {
     if (g_ContentReader) return g_ContentReader(fullPath);
     return Read(fullPath);
+}
+
+void Files::SetContentProbe(ContentProbe probe) { g_ContentProbe = std::move(probe); }
+
+bool Files::ContentFileExists(const std::string& fullPath) {
+    if (g_ContentProbe) return g_ContentProbe(fullPath);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fullPath, ec);
 }
 
 } // namespace eng

@@ -23,6 +23,10 @@ public:
     using ContentReader = std::function<std::optional<std::string>(const std::string& fullPath)>;
     static void SetContentReader(ContentReader reader);
     static std::optional<std::string> ReadContentFile(const std::string& fullPath);
+    /// Whether a content file exists, through the same hook's companion (packaged assets have no folders).
+    using ContentProbe = std::function<bool(const std::string& fullPath)>;
+    static void SetContentProbe(ContentProbe probe);
+    static bool ContentFileExists(const std::string& fullPath);
 };
 
 } // namespace eng

@@ -39,7 +39,9 @@ void LoadContext::ResolveAll() {
     }
 }
 
-void LoadContext::Warn(const std::string& message) const { Log::Warning(m_Document + ": " + message); }
+void LoadContext::Warn(const std::string& message) const {
+    Log::Warning(m_Document + ": " + message);
+}
 
 std::string SaveContext::PathOf(Object* o) {
     if (!o) return {};

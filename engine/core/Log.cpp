@@ -13,9 +13,12 @@ bool g_Echo = true;
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -29,8 +32,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     Trace::Emit("log", detail);
 }
 
-void Log::SetEnabled(bool enabled) { g_Enabled = enabled; }
-bool Log::Enabled() { return g_Enabled; }
-void Log::SetEchoToStderr(bool echo) { g_Echo = echo; }
+void Log::SetEnabled(bool enabled) {
+    g_Enabled = enabled;
+}
+bool Log::Enabled() {
+    return g_Enabled;
+}
+void Log::SetEchoToStderr(bool echo) {
+    g_Echo = echo;
+}
 
 } // namespace eng

@@ -31,7 +31,8 @@ template <class T> class MessageTable {
 public:
     explicit MessageTable(std::vector<MessageEntry>& out) : m_Out(out) {}
     MessageTable& Add(std::string name, void (T::*m)()) {
-        m_Out.push_back({std::move(name), [m](Component& c, const MessageArg&) { (static_cast<T&>(c).*m)(); }});
+        m_Out.push_back(
+            {std::move(name), [m](Component& c, const MessageArg&) { (static_cast<T&>(c).*m)(); }});
         return *this;
     }
     MessageTable& Add(std::string name, void (T::*m)(float)) {

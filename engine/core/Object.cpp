@@ -31,7 +31,8 @@ Object* Object::FindChild(std::string_view path) const {
 
 void Object::SetLayerRecursively(int layer) {
     m_Layer = layer;
-    for (Transform* ch : m_Transform.Children()) ch->GetObject().SetLayerRecursively(layer);
+    for (Transform* ch : m_Transform.Children())
+        ch->GetObject().SetLayerRecursively(layer);
 }
 
 void Object::SetActive(bool active) {
@@ -62,12 +63,14 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
         }
     }
     auto children = m_Transform.Children();
-    for (Transform* ch : children) ch->GetObject().UpdateActiveInHierarchy(m_ActiveInHierarchy);
+    for (Transform* ch : children)
+        ch->GetObject().UpdateActiveInHierarchy(m_ActiveInHierarchy);
 }
 
 void Object::SetSceneRecursive(Scene* scene) {
     m_Scene = scene;
-    for (Transform* ch : m_Transform.Children()) ch->GetObject().SetSceneRecursive(scene);
+    for (Transform* ch : m_Transform.Children())
+        ch->GetObject().SetSceneRecursive(scene);
 }
 
 void Object::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
@@ -91,7 +94,9 @@ Component* Object::AddComponent(std::string_view typeName) {
     return raw;
 }
 
-bool Object::IsGone(const Component* c) { return c->m_Gone; }
+bool Object::IsGone(const Component* c) {
+    return c->m_Gone;
+}
 
 bool Object::SendMessage(std::string_view method, const MessageArg& arg) {
     bool answered = false;
@@ -109,7 +114,8 @@ bool Object::SendMessage(std::string_view method, const MessageArg& arg) {
 void Object::BroadcastMessage(std::string_view method, const MessageArg& arg) {
     SendMessage(method, arg);
     auto children = m_Transform.Children();
-    for (Transform* ch : children) ch->GetObject().BroadcastMessage(method, arg);
+    for (Transform* ch : children)
+        ch->GetObject().BroadcastMessage(method, arg);
 }
 
 void Destroy(Object* object, float delay) {

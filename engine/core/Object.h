@@ -70,7 +70,8 @@ public:
             if (T* t = ch->GetObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (includeInactive || m_ActiveInHierarchy) GetComponents(out);
         for (Transform* ch : m_Transform.Children())
             ch->GetObject().GetComponentsInChildren<T>(out, includeInactive);
@@ -129,4 +130,6 @@ void DestroyImmediate(Component* component);
 
 #include "engine/core/TypeRegistry.h"
 
-template <class T> const eng::TypeInfo& eng::Object::TypeInfoOf() { return TypeRegistry::Of<T>(); }
+template <class T> const eng::TypeInfo& eng::Object::TypeInfoOf() {
+    return TypeRegistry::Of<T>();
+}

@@ -13,6 +13,7 @@ SystemLanguage g_Language = SystemLanguage::English;
 int g_TargetFrameRate = -1;
 std::string g_DataDir = ".";
 std::string g_Channel;
+Platform::HostCall g_HostCall;
 } // namespace
 
 PlatformKind Platform::Kind() {
@@ -27,34 +28,53 @@ PlatformKind Platform::Kind() {
 #endif
 }
 
-SystemLanguage Platform::Language() { return g_Language; }
-void Platform::SetLanguage(SystemLanguage language) { g_Language = language; }
+SystemLanguage Platform::Language() {
+    return g_Language;
+}
+void Platform::SetLanguage(SystemLanguage language) {
+    g_Language = language;
+}
 
 SystemLanguage Platform::LanguageFromCode(std::string_view code) {
     std::string c(code);
     std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
     std::replace(c.begin(), c.end(), '_', '-');
-    if (c == "zh-hant" || c == "zh-tw" || c == "zh-hk" || c == "zh-mo") return SystemLanguage::ChineseTraditional;
+    if (c == "zh-hant" || c == "zh-tw" || c == "zh-hk" || c == "zh-mo")
+        return SystemLanguage::ChineseTraditional;
     if (c == "zh" || c.starts_with("zh-")) return SystemLanguage::ChineseSimplified;
     if (c == "en" || c.starts_with("en-")) return SystemLanguage::English;
     return SystemLanguage::Unknown;
 }
 
-int Platform::TargetFrameRate() { return g_TargetFrameRate; }
-void Platform::SetTargetFrameRate(int fps) { g_TargetFrameRate = fps; }
-const std::string& Platform::DataDir() { return g_DataDir; }
-void Platform::SetDataDir(std::string dir) { g_DataDir = std::move(dir); }
-const std::string& Platform::Channel() { return g_Channel; }
-void Platform::SetChannel(std::string channel) { g_Channel = std::move(channel); }
+int Platform::TargetFrameRate() {
+    return g_TargetFrameRate;
+}
+void Platform::SetTargetFrameRate(int fps) {
+    g_TargetFrameRate = fps;
+}
+const std::string& Platform::DataDir() {
+    return g_DataDir;
+}
+void Platform::SetDataDir(std::string dir) {
+    g_DataDir = std::move(dir);
+}
+const std::string& Platform::Channel() {
+    return g_Channel;
+}
+void Platform::SetChannel(std::string channel) {
+    g_Channel = std::move(channel);
+}
 
 void Platform::CallHostMethod(std::string_view method) {
-    if (Kind() == PlatformKind::Android) {
-        // The Android build forwards this to the activity through JNI (see android/).
-        Log::Info("host call " + std::string(method));
+    if (g_HostCall) {
+        if (!g_HostCall(method)) Log::Warning("The host activity could not run " + std::string(method));
+        Trace::Emit("host-call", method);
         return;
     }
     Log::Info("No host activity on this platform; skipped " + std::string(method));
     Trace::Emit("host-call", method);
 }
+
+void Platform::SetHostCallBackend(HostCall call) { g_HostCall = std::move(call); }
 
 } // namespace eng

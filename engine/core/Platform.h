@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the device the game runs on, and calls into the host platform.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ public:
     static void SetChannel(std::string channel);
     /// Asks the hosting activity to run a method with no arguments. The desktop has no activity: it logs.
     static void CallHostMethod(std::string_view method);
+    /// Where host calls go on a phone (the SDL backend's JNI bridge); returns false when the call failed.
+    using HostCall = std::function<bool(std::string_view method)>;
+    static void SetHostCallBackend(HostCall call);
 };
 
 } // namespace eng

@@ -11,11 +11,17 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-float Random::Value() { return float(Generator()() >> 8) / float((1u << 24) - 1); }
+float Random::Value() {
+    return float(Generator()() >> 8) / float((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -23,19 +23,22 @@ void Resources::SetContentDir(std::string dir) {
     g_ContentDir = std::move(dir);
     Clear();
 }
-const std::string& Resources::ContentDir() { return g_ContentDir; }
+const std::string& Resources::ContentDir() {
+    return g_ContentDir;
+}
 
 std::optional<std::string> Resources::Locate(std::string_view path, const std::vector<std::string>& endings) {
     std::string base = Files::Join(g_ContentDir, path);
-    std::error_code ec;
     for (const std::string& e : endings) {
         std::string full = base + e;
-        if (std::filesystem::is_regular_file(full, ec)) return full;
+        if (Files::ContentFileExists(full)) return full;
     }
     return std::nullopt;
 }
 
-Resources::AnyLoader& Resources::LoaderSlot(std::type_index t) { return Loaders()[t]; }
+Resources::AnyLoader& Resources::LoaderSlot(std::type_index t) {
+    return Loaders()[t];
+}
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index t, std::string_view path) {
     if (path.empty()) return nullptr;
@@ -57,6 +60,8 @@ void Resources::UnloadUnused() {
     std::erase_if(cache, [](const auto& kv) { return kv.second.use_count() == 1; });
 }
 
-void Resources::Clear() { Cache().clear(); }
+void Resources::Clear() {
+    Cache().clear();
+}
 
 } // namespace eng

@@ -28,7 +28,9 @@ void detail::WaitBase::await_suspend(Routine::Handle h) {
     h.promise().wait = std::move(wait);
 }
 
-WaitFrame::WaitFrame() { wait.kind = RoutineWait::Kind::Frame; }
+WaitFrame::WaitFrame() {
+    wait.kind = RoutineWait::Kind::Frame;
+}
 
 WaitSeconds::WaitSeconds(float seconds) {
     wait.kind = RoutineWait::Kind::Scaled;
@@ -45,6 +47,8 @@ WaitUntil::WaitUntil(std::function<bool()> condition) {
     wait.condition = std::move(condition);
 }
 
-WaitEndOfFrame::WaitEndOfFrame() { wait.kind = RoutineWait::Kind::EndOfFrame; }
+WaitEndOfFrame::WaitEndOfFrame() {
+    wait.kind = RoutineWait::Kind::EndOfFrame;
+}
 
 } // namespace eng

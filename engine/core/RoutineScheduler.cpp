@@ -19,11 +19,16 @@ bool Ready(const RoutineWait& w, bool endOfFrame) {
     if (w.kind != K::Until && Time::FrameCount() <= w.frame) return false;
     switch (w.kind) {
     case K::None:
-    case K::Frame: return true;
-    case K::Scaled: return double(Time::TimeSinceStart()) + TimeSlack >= w.until;
-    case K::Real: return double(Time::RealTimeSinceStart()) + TimeSlack >= w.until;
-    case K::Until: return Time::FrameCount() > w.frame && (!w.condition || w.condition());
-    default: return false;
+    case K::Frame:
+        return true;
+    case K::Scaled:
+        return double(Time::TimeSinceStart()) + TimeSlack >= w.until;
+    case K::Real:
+        return double(Time::RealTimeSinceStart()) + TimeSlack >= w.until;
+    case K::Until:
+        return Time::FrameCount() > w.frame && (!w.condition || w.condition());
+    default:
+        return false;
     }
 }
 } // namespace
@@ -70,7 +75,8 @@ size_t RoutineScheduler::Count() const {
 bool RoutineScheduler::Step(Entry& e, bool endOfFrame) {
     // Find the innermost running child; that is the one whose wait matters.
     std::vector<Routine::Handle> chain{e.handle};
-    while (chain.back().promise().child) chain.push_back(chain.back().promise().child);
+    while (chain.back().promise().child)
+        chain.push_back(chain.back().promise().child);
     if (!Ready(chain.back().promise().wait, endOfFrame)) return false;
     for (;;) {
         Routine::Handle h = chain.back();
@@ -117,7 +123,8 @@ void RoutineScheduler::Sweep() {
     std::vector<std::unique_ptr<Entry>> dead;
     auto it = std::stable_partition(m_Entries.begin(), m_Entries.end(),
                                     [](auto& e) { return !e->stopped && !e->ownerLife.expired(); });
-    for (auto d = it; d != m_Entries.end(); ++d) dead.push_back(std::move(*d));
+    for (auto d = it; d != m_Entries.end(); ++d)
+        dead.push_back(std::move(*d));
     m_Entries.erase(it, m_Entries.end());
     // Destroying a frame runs its locals' destructors, which may start or stop routines: do it last.
     for (auto& d : dead)

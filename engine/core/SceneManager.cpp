@@ -68,7 +68,8 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
 
 void SceneManager::DontDestroyOnLoad(Object& object) {
     Object* root = &object;
-    while (root->Parent()) root = root->Parent();
+    while (root->Parent())
+        root = root->Parent();
     if (root != &object) Log::Warning("DontDestroyOnLoad works on whole trees; keeping " + root->Name());
     root->SetSceneRecursive(m_Persistent.get());
 }
@@ -86,8 +87,10 @@ void SceneManager::ProcessPending() {
     if (m_PendingImmediate) {
         std::string name = *m_PendingImmediate;
         m_PendingImmediate.reset();
-        if (auto doc = ReadSceneDocument(name)) ActivateScene(name, *doc);
-        else Log::Error("Scene '" + name + "' couldn't be loaded");
+        if (auto doc = ReadSceneDocument(name))
+            ActivateScene(name, *doc);
+        else
+            Log::Error("Scene '" + name + "' couldn't be loaded");
     }
     for (size_t i = 0; i < m_Async.size();) {
         auto op = m_Async[i];
@@ -125,7 +128,8 @@ void SceneManager::ProcessPending() {
 void SceneManager::UnloadAll() {
     Engine& engine = Engine::Get();
     for (auto& scene : m_Loaded)
-        for (Object* root : scene->RootObjects()) engine.DestroyImmediate(*root);
+        for (Object* root : scene->RootObjects())
+            engine.DestroyImmediate(*root);
     m_Loaded.clear();
     m_Active = nullptr;
 }
@@ -148,10 +152,12 @@ void SceneManager::ActivateScene(const std::string& name, const std::string& doc
         for (const auto& entry : objects)
             if (Object* o = DocumentReader::ReadObject(entry, nullptr, ctx)) roots.push_back(o);
     ctx.ResolveAll();
-    for (Object* root : roots) Engine::Get().Activate(*root);
+    for (Object* root : roots)
+        Engine::Get().Activate(*root);
     Trace::Emit("scene-loaded", name);
     auto listeners = m_Listeners;
-    for (auto& [id, fn] : listeners) fn(scene);
+    for (auto& [id, fn] : listeners)
+        fn(scene);
 }
 
 } // namespace eng

@@ -32,7 +32,9 @@ const nlohmann::json* Find(std::string_view key) {
 }
 } // namespace
 
-std::string Settings::FilePath() { return Files::Join(g_Folder, "settings.json"); }
+std::string Settings::FilePath() {
+    return Files::Join(g_Folder, "settings.json");
+}
 
 void Settings::Open(const std::string& folder) {
     g_Folder = folder;
@@ -48,7 +50,9 @@ void Settings::Open(const std::string& folder) {
     g_Values = std::move(doc);
 }
 
-bool Settings::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool Settings::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 int Settings::GetInt(std::string_view key, int fallback) {
     const auto* v = Find(key);

@@ -29,7 +29,9 @@ Object* Instantiate(const Template* tmpl, Object* parent) {
     return Place(o, parent);
 }
 
-Object* Instantiate(const std::shared_ptr<Template>& tmpl, Object* parent) { return Instantiate(tmpl.get(), parent); }
+Object* Instantiate(const std::shared_ptr<Template>& tmpl, Object* parent) {
+    return Instantiate(tmpl.get(), parent);
+}
 
 Object* Instantiate(const Template* tmpl, Vector3 position, Quaternion rotation, Object* parent) {
     if (!tmpl) return nullptr;

@@ -13,7 +13,9 @@ std::vector<std::pair<int, Trace::Listener>> g_Listeners;
 int g_NextId = 1;
 } // namespace
 
-void Trace::SetOutput(std::FILE* out) { g_Out = out; }
+void Trace::SetOutput(std::FILE* out) {
+    g_Out = out;
+}
 
 int Trace::AddListener(Listener listener) {
     g_Listeners.emplace_back(g_NextId, std::move(listener));
@@ -24,7 +26,9 @@ void Trace::RemoveListener(int id) {
     std::erase_if(g_Listeners, [id](const auto& l) { return l.first == id; });
 }
 
-bool Trace::Active() { return g_Out || !g_Listeners.empty(); }
+bool Trace::Active() {
+    return g_Out || !g_Listeners.empty();
+}
 
 void Trace::Emit(std::string_view kind, std::string_view detail) {
     if (!Active()) return;
@@ -34,7 +38,8 @@ void Trace::Emit(std::string_view kind, std::string_view detail) {
         std::fflush(g_Out);
     }
     auto listeners = g_Listeners; // a listener may remove itself
-    for (auto& [id, fn] : listeners) fn(line);
+    for (auto& [id, fn] : listeners)
+        fn(line);
 }
 
 } // namespace eng

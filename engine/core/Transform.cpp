@@ -10,11 +10,14 @@ namespace {
 unsigned g_Stamp = 0;
 }
 
-void Transform::Touch() { m_Version = ++g_Stamp; }
+void Transform::Touch() {
+    m_Version = ++g_Stamp;
+}
 
 unsigned Transform::Version() const {
     unsigned v = m_Version;
-    for (Transform* p = m_Parent; p; p = p->m_Parent) v = std::max(v, p->m_Version);
+    for (Transform* p = m_Parent; p; p = p->m_Parent)
+        v = std::max(v, p->m_Version);
     return v;
 }
 
@@ -36,15 +39,21 @@ Matrix4 Transform::LocalToWorld() const {
     return m_Parent ? m_Parent->LocalToWorld() * local : local;
 }
 
-Vector3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_Position) : m_Position; }
+Vector3 Transform::Position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_Position) : m_Position;
+}
 
-Quaternion Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation; }
+Quaternion Transform::Rotation() const {
+    return m_Parent ? m_Parent->Rotation() * m_Rotation : m_Rotation;
+}
 
 Vector3 Transform::LossyScale() const {
     return m_Parent ? Vector3::Scale(m_Parent->LossyScale(), m_Scale) : m_Scale;
 }
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p);
+}
 
 void Transform::SetRotation(Quaternion r) {
     SetLocalRotation(m_Parent ? m_Parent->Rotation().Inverse() * r : r);
@@ -110,7 +119,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->m_Parent) t = t->m_Parent;
+    while (t->m_Parent)
+        t = t->m_Parent;
     return t;
 }
 

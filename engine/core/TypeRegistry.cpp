@@ -36,7 +36,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 
 std::vector<std::string> TypeRegistry::Names() {
     std::vector<std::string> out;
-    for (auto& [n, t] : T().byName) out.push_back(n);
+    for (auto& [n, t] : T().byName)
+        out.push_back(n);
     return out;
 }
 

@@ -28,13 +28,21 @@ struct TypeInfo {
 };
 
 template <class T>
-concept HasTypeName = requires { T::TypeName; };
+concept HasTypeName = requires {
+    T::TypeName;
+};
 template <class T>
-concept HasFields = requires(Fields<T>& f) { T::Describe(f); };
+concept HasFields = requires(Fields<T>& f) {
+    T::Describe(f);
+};
 template <class T>
-concept HasMessages = requires(MessageTable<T>& m) { T::Messages(m); };
+concept HasMessages = requires(MessageTable<T>& m) {
+    T::Messages(m);
+};
 template <class T>
-concept HasBase = requires { typename T::Base; };
+concept HasBase = requires {
+    typename T::Base;
+};
 
 class TypeRegistry {
 public:
@@ -53,8 +61,10 @@ private:
 template <class T> const TypeInfo& TypeRegistry::Register() {
     if (TypeInfo* found = Lookup(typeid(T))) return *found;
     std::string name;
-    if constexpr (HasTypeName<T>) name = T::TypeName;
-    else name = typeid(T).name();
+    if constexpr (HasTypeName<T>)
+        name = T::TypeName;
+    else
+        name = typeid(T).name();
     TypeInfo& info = Insert(typeid(T), name);
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };

@@ -24,7 +24,9 @@ void TerrainRenderer::Describe(Fields<TerrainRenderer>& f) {
         .Add("_SortingOrder", &TerrainRenderer::_SortingOrder);
 }
 
-void TerrainRenderer::Awake() { Build(); }
+void TerrainRenderer::Awake() {
+    Build();
+}
 
 void TerrainRenderer::SetPoints(std::vector<Vector2> points) {
     _Points = std::move(points);
@@ -41,7 +43,8 @@ void TerrainRenderer::Build() {
     std::vector<Vector2> points = SourcePoints();
     if (points.size() < 2) return;
     float lowest = points[0].y;
-    for (Vector2 p : points) lowest = std::min(lowest, p.y);
+    for (Vector2 p : points)
+        lowest = std::min(lowest, p.y);
     float bottom = lowest - _Depth;
 
     // One quad per segment down to the bottom; the colour follows depth so hills read as solid.
@@ -49,7 +52,9 @@ void TerrainRenderer::Build() {
     std::vector<Color> colors;
     std::vector<int> triangles;
     float span = std::max(1e-3f, _Depth + 4.0f);
-    auto shade = [&](float y) { return Color::Lerp(_BottomColor, _TopColor, std::clamp((y - bottom) / span, 0.0f, 1.0f)); };
+    auto shade = [&](float y) {
+        return Color::Lerp(_BottomColor, _TopColor, std::clamp((y - bottom) / span, 0.0f, 1.0f));
+    };
     for (Vector2 p : points) {
         vertices.push_back({p.x, p.y, 0});
         colors.push_back(shade(p.y));

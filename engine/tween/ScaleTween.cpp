@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void ScaleTween::Describe(Fields<ScaleTween>& f) { f.Add("_From", &ScaleTween::_From).Add("_To", &ScaleTween::_To); }
+void ScaleTween::Describe(Fields<ScaleTween>& f) {
+    f.Add("_From", &ScaleTween::_From).Add("_To", &ScaleTween::_To);
+}
 
 ScaleTween* ScaleTween::Begin(Object& object, float duration, Vector3 to) {
     ScaleTween* tw = object.GetComponent<ScaleTween>();
@@ -25,6 +27,8 @@ ScaleTween* ScaleTween::Begin(Object& object, float duration, Vector3 to) {
     return tw;
 }
 
-void ScaleTween::Sample(float t) { GetTransform().SetLocalScale(Vector3::Lerp(_From, _To, t)); }
+void ScaleTween::Sample(float t) {
+    GetTransform().SetLocalScale(Vector3::Lerp(_From, _To, t));
+}
 
 } // namespace eng

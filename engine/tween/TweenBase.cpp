@@ -65,8 +65,10 @@ void TweenBase::Update() {
             done = true;
         }
     } else if (_Loop == TweenLoop::Loop) {
-        while (m_Factor > 1) m_Factor -= 1;
-        while (m_Factor < 0) m_Factor += 1;
+        while (m_Factor > 1)
+            m_Factor -= 1;
+        while (m_Factor < 0)
+            m_Factor += 1;
     } else {
         if (m_Factor > 1) {
             m_Factor = 2 - m_Factor;

@@ -54,7 +54,9 @@ App* App::Instance() {
     return s_Instance.Get();
 }
 
-bool App::Exists() { return Instance() != nullptr; }
+bool App::Exists() {
+    return Instance() != nullptr;
+}
 
 MgrTool* App::Tool() {
     Exists();
@@ -97,20 +99,35 @@ void App::RegisterScene(MgrScene* controller) {
     s_CurrentScene = controller;
 }
 
-void App::Log(std::string_view message) { eng::Log::Info(message); }
-void App::LogWarning(std::string_view message) { eng::Log::Warning(message); }
-void App::LogError(std::string_view message) { eng::Log::Error(message); }
-bool App::FirstRun() { return s_FirstRun; }
+void App::Log(std::string_view message) {
+    eng::Log::Info(message);
+}
+void App::LogWarning(std::string_view message) {
+    eng::Log::Warning(message);
+}
+void App::LogError(std::string_view message) {
+    eng::Log::Error(message);
+}
+bool App::FirstRun() {
+    return s_FirstRun;
+}
 
 const std::string& App::RateUrl() const {
     switch (_ExportType) {
-    case ExportType::GoogleFree: return _RateUrlGoogleFree;
-    case ExportType::GooglePaid: return _RateUrlGooglePaid;
-    case ExportType::AmazonFree: return _RateUrlAmazonFree;
-    case ExportType::AmazonPaid: return _RateUrlAmazonPaid;
-    case ExportType::HuaWeiFree: return _RateUrlHuaWeiFree;
-    case ExportType::HuaWeiPaid: return _RateUrlHuaWeiPaid;
-    case ExportType::ApplePay: return _RateUrlApplePay;
+    case ExportType::GoogleFree:
+        return _RateUrlGoogleFree;
+    case ExportType::GooglePaid:
+        return _RateUrlGooglePaid;
+    case ExportType::AmazonFree:
+        return _RateUrlAmazonFree;
+    case ExportType::AmazonPaid:
+        return _RateUrlAmazonPaid;
+    case ExportType::HuaWeiFree:
+        return _RateUrlHuaWeiFree;
+    case ExportType::HuaWeiPaid:
+        return _RateUrlHuaWeiPaid;
+    case ExportType::ApplePay:
+        return _RateUrlApplePay;
     }
     return _RateUrlGoogleFree;
 }

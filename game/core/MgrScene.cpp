@@ -2,4 +2,6 @@
 
 #include "game/core/App.h"
 
-void MgrScene::Register() { App::RegisterScene(this); }
+void MgrScene::Register() {
+    App::RegisterScene(this);
+}

@@ -7,12 +7,15 @@
 
 namespace {
 
-constexpr ScaleStep kPopSteps[] = {{1.3f, 0.1f}, {0.9f, 0.09f}, {1.2f, 0.08f}, {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}};
+constexpr ScaleStep kPopSteps[] = {{1.3f, 0.1f},  {0.9f, 0.09f},  {1.2f, 0.08f},
+                                   {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}};
 constexpr ScaleStep kPopSmallSteps[] = {{1.1f, 0.1f}, {0.9f, 0.09f}, {1.05f, 0.08f}, {1.0f, 0.07f}};
 constexpr float PopGuardSeconds = 0.5f;
-}
+} // namespace
 
-void MgrTool::DelayCall(float delay, std::function<void()> action) { StartRoutine(DelayRoutine(delay, std::move(action))); }
+void MgrTool::DelayCall(float delay, std::function<void()> action) {
+    StartRoutine(DelayRoutine(delay, std::move(action)));
+}
 
 eng::Routine MgrTool::DelayRoutine(float delay, std::function<void()> action) {
     co_await eng::WaitSeconds(delay);
@@ -28,7 +31,8 @@ void MgrTool::RepeatRandomly(eng::Object* owner, std::function<void()> action, f
     AddRepeat(std::move(r));
 }
 
-void MgrTool::RepeatRandomly(eng::Object* owner, std::function<void(float)> valueAction, float min, float max) {
+void MgrTool::RepeatRandomly(eng::Object* owner, std::function<void(float)> valueAction, float min,
+                             float max) {
     Repeat r;
     r.owner = owner;
     r.valueAction = std::move(valueAction);
@@ -44,7 +48,9 @@ void MgrTool::AddRepeat(Repeat entry) {
     m_Repeats.push_back(std::move(entry));
 }
 
-void MgrTool::Update() { UpdateRepeats(); }
+void MgrTool::Update() {
+    UpdateRepeats();
+}
 
 void MgrTool::UpdateRepeats() {
     for (size_t i = 0; i < m_Repeats.size();) {

@@ -54,7 +54,8 @@ private:
     eng::Routine DelayRoutine(float delay, std::function<void()> action);
     eng::Routine PopRoutine(eng::Ref<eng::Object> target, float delay);
     eng::Routine PopSmallRoutine(eng::Ref<eng::Object> target, eng::Vector3 scale, float delay);
-    eng::Routine ScaleSteps(eng::Ref<eng::Object> target, eng::Vector3 base, std::span<const ScaleStep> steps);
+    eng::Routine ScaleSteps(eng::Ref<eng::Object> target, eng::Vector3 base,
+                            std::span<const ScaleStep> steps);
 
     std::vector<Repeat> m_Repeats;
     eng::Ref<eng::Object> m_LastPopped;

@@ -3,9 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
-void Restart::Messages(eng::MessageTable<Restart>& m) { m.Add("OnClick", &Restart::OnClick); }
+void Restart::Messages(eng::MessageTable<Restart>& m) {
+    m.Add("OnClick", &Restart::OnClick);
+}
 
-void Restart::OnClick() { ReloadCurrentScene(); }
+void Restart::OnClick() {
+    ReloadCurrentScene();
+}
 
 void Restart::Update() {
     if (eng::Input::TouchCount() > 2) ReloadCurrentScene();

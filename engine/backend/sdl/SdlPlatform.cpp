@@ -12,7 +12,9 @@ bool Init(bool headless) {
     return SDL_Init(flags) == 0;
 }
 
-void Shutdown() { SDL_Quit(); }
+void Shutdown() {
+    SDL_Quit();
+}
 
 std::string DefaultDataDir() {
     char* p = SDL_GetPrefPath("ToyCarWorkshop", "toycars");
@@ -35,7 +37,9 @@ std::string PreferredLanguage() {
     return code;
 }
 
-double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double Now() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 void SleepSeconds(double seconds) {
     if (seconds > 0) SDL_Delay(Uint32(seconds * 1000.0));

@@ -56,8 +56,8 @@ TEST_F(LifecycleTest, StartWaitsUntilEveryObjectOfTheFrameIsAwake) {
     b->AddComponent<Recorder>()->tag = "b";
     engine.Step(1, 0.001f);
     // Awake runs inside AddComponent, before the tag is set, so both show the default tag.
-    std::vector<std::string> expect{"r.Awake", "r.OnEnable", "r.Awake", "r.OnEnable", "a.Start", "b.Start",
-                                    "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
+    std::vector<std::string> expect{"r.Awake", "r.OnEnable", "r.Awake",  "r.OnEnable",   "a.Start",
+                                    "b.Start", "a.Update",   "b.Update", "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(g_Calls, expect);
 }
 

@@ -1,7 +1,7 @@
 // Routines: scaled and real waits under a paused clock, conditions, and routines dying with their owner.
+#include "engine/core/Routine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "tests/support/TestEngine.h"
@@ -45,7 +45,7 @@ TEST_F(RoutineTest, PausedClockHoldsScaledWaitsButNotRealOnes) {
     w->StartRoutine(w->Scaled());
     w->StartRoutine(w->Real());
     eng::Time::SetTimeScale(0);
-    engine.Step(90);  // 1.5 s of real time, no game time
+    engine.Step(90); // 1.5 s of real time, no game time
     EXPECT_EQ(w->scaledDone, 0);
     EXPECT_EQ(w->realDone, 1);
     eng::Time::SetTimeScale(1);
@@ -78,7 +78,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirComponentOrOnRequest) {
     other->StartRoutine(other->Forever());
     engine.Step();
     eng::DestroyImmediate(&other->GetObject());
-    engine.Step(5);  // would touch freed memory if the routine outlived its component
+    engine.Step(5); // would touch freed memory if the routine outlived its component
     SUCCEED();
 }
 

@@ -84,8 +84,10 @@ TEST_F(InputTest, ChangesBetweenTwoFramesAreSpreadOverFrames) {
     };
     for (const Case& c : cases) {
         for (auto& e : c.events) {
-            if (e == "d") engine.TouchDown(0.5f, 0.5f);
-            else engine.TouchUp(0.5f, 0.5f);
+            if (e == "d")
+                engine.TouchDown(0.5f, 0.5f);
+            else
+                engine.TouchUp(0.5f, 0.5f);
         }
         std::vector<std::string> seen;
         for (size_t i = 0; i < c.phases.size(); ++i) {

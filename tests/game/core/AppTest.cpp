@@ -1,9 +1,9 @@
 // The root object and its managers: created once on first access, kept across scenes.
+#include "game/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
-#include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
 #include "game/core/MgrPrefab.h"

@@ -1,6 +1,6 @@
 // The white cover is drawn over the whole picture, after the scene, at its current opacity.
-#include "engine/render/Texture.h"
 #include "game/core/FadeScene.h"
+#include "engine/render/Texture.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

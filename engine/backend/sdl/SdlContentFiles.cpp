@@ -1,0 +1,41 @@
+#include "engine/backend/sdl/SdlContentFiles.h"
+
+#include "engine/core/Files.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+namespace eng::sdl {
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string bytes;
+    Sint64 size = SDL_RWsize(rw);
+    if (size > 0) bytes.reserve(size_t(size));
+    char buffer[64 * 1024];
+    size_t n = 0;
+    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) bytes.append(buffer, n);
+    SDL_RWclose(rw);
+    return bytes;
+}
+
+bool Exists(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
+} // namespace
+
+void UseSdlContentFiles() {
+    Files::SetContentReader(ReadWhole);
+    Files::SetContentProbe(Exists);
+}
+
+} // namespace eng::sdl
