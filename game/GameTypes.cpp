@@ -19,6 +19,25 @@
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
+// Levels: goals, level select and scene helpers.
+#include "game/levels/AE_Audio.h"
+#include "game/levels/ApplyCustomShader.h"
+#include "game/levels/AutoAnimatorEnable.h"
+#include "game/levels/CloudMove.h"
+#include "game/levels/CloudSmartMove.h"
+#include "game/levels/Destnation.h"
+#include "game/levels/ExpButton.h"
+#include "game/levels/Grid.h"
+#include "game/levels/MS_Exp.h"
+#include "game/levels/MS_Placeholder.h"
+#include "game/levels/MS_SE.h"
+#include "game/levels/Money.h"
+#include "game/levels/PageDrag.h"
+#include "game/levels/ParticleDepth.h"
+#include "game/levels/Points.h"
+#include "game/levels/SceneButton.h"
+#include "game/levels/SpriteAnimation.h"
+#include "game/levels/VisibleRange.h"
 // Driving: the car.
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
@@ -56,6 +75,25 @@ void RegisterGameTypes() {
     RegisterDataRecords();
     // The engine sandbox's drivable car.
     TypeRegistry::Register<SandboxDriver>();
+    // Levels: goals, level select and scene helpers.
+    TypeRegistry::Register<VisibleRange>();
+    TypeRegistry::Register<AutoAnimatorEnable>();
+    TypeRegistry::Register<AE_Audio>();
+    TypeRegistry::Register<CloudMove>();
+    TypeRegistry::Register<CloudSmartMove>();
+    TypeRegistry::Register<ApplyCustomShader>();
+    TypeRegistry::Register<ParticleDepth>();
+    TypeRegistry::Register<Grid>();
+    TypeRegistry::Register<Points>();
+    TypeRegistry::Register<PageDrag>();
+    TypeRegistry::Register<MS_Exp>();
+    TypeRegistry::Register<Destnation>();
+    TypeRegistry::Register<Money>();
+    TypeRegistry::Register<MS_SE>();
+    TypeRegistry::Register<ExpButton>();
+    TypeRegistry::Register<SceneButton>();
+    TypeRegistry::Register<MS_Placeholder>();
+    TypeRegistry::Register<SpriteAnimation>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");

@@ -1,0 +1,48 @@
+#include "game/levels/Destnation.h"
+
+#include "engine/core/FieldCodecs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Analytics.h"
+#include "game/car/Car.h"
+#include "game/core/App.h"
+#include "game/core/MgrLevel.h"
+#include "game/core/MgrPrefab.h"
+#include "game/levels/Collider2DEvent.h"
+#include "game/levels/MS_Exp.h"
+
+void Destnation::Describe(eng::Fields<Destnation>& f) {
+    f.Add("_PreEndTri", &Destnation::_PreEndTri).Add("_SceneName", &Destnation::_SceneName);
+}
+
+void Destnation::Start() {
+    Collider2DEvent::Attach(GetObject())
+        ->Event_TriggerEnter2D.Add(
+            *this, [this](eng::Object& self, eng::Collider2D& other) { OnArrive(self, other); });
+    if (_PreEndTri)
+        Collider2DEvent::Attach(_PreEndTri.Get())
+            ->Event_TriggerEnter2D.Add(
+                *this, [this](eng::Object& self, eng::Collider2D& other) { OnPreEnd(self, other); });
+    else
+        eng::Log::Warning("Destnation: no pre-end trigger on " + GetObject().Name());
+}
+
+void Destnation::OnPreEnd(eng::Object&, eng::Collider2D& other) {
+    if (!MS_Exp::IsLevelCar(other)) return;
+    MS_Exp::LevelCar()->SetDriveState(DriveState::PreArrived);
+}
+
+void Destnation::OnArrive(eng::Object&, eng::Collider2D& other) {
+    if (!MS_Exp::IsLevelCar(other)) return;
+    MS_Exp::LevelCar()->SetDriveState(DriveState::Arrived);
+    // Every part of the car (body, wheels) enters on its own, and a car bouncing back enters again:
+    // the level is reported completed and the review asked for once.
+    if (!m_Reported) {
+        m_Reported = true;
+        eng::Analytics::LogEvent(_SceneName);
+        if (MgrPrefab* prefab = App::Prefab()) prefab->RequestReview();
+    }
+    if (MgrLevel* level = App::Level())
+        level->LoadScene(ReturnScene, ReturnDelay, LoadMode::LoadingCacheStreamFadeInAsync);
+    if (MS_Exp* exp = MS_Exp::Current()) exp->PlayLevelEnd();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The end of a level. Its own trigger is the destination; a trigger placed before it makes the car
+// roll on by itself. Arriving stops the car, reports the level as completed, asks the store for a
+// review, plays the closing jingle and goes back to the garage 4 s later.
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace eng {
+class Collider2D;
+class Object;
+} // namespace eng
+
+class Destnation : public eng::Component {
+public:
+    using Base = eng::Component;
+    static constexpr const char* TypeName = "Destnation";
+    static void Describe(eng::Fields<Destnation>& f);
+
+    /// The scene the game goes back to, and how.
+    static constexpr const char* ReturnScene = "newcar";
+    static constexpr float ReturnDelay = 4.0f;
+
+    /// Object with the trigger before the destination.
+    eng::Ref<eng::Object> _PreEndTri;
+    /// The level's name for the completion event.
+    std::string _SceneName;
+
+    /// The car reached the pre-end trigger: it drives on by itself.
+    void OnPreEnd(eng::Object& self, eng::Collider2D& other);
+    /// The car reached the destination.
+    void OnArrive(eng::Object& self, eng::Collider2D& other);
+    /// Whether the level was completed (the completion was reported).
+    bool Arrived() const { return m_Reported; }
+
+    /// Subscribes to both triggers.
+    void Start() override;
+
+private:
+    bool m_Reported = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A level card of the level select. A click (while the select still accepts one) brings the card
+// to the front, bounces it, and starts its level a second later.
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/UIEventHandler.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class SpriteRenderer;
+}
+
+class ExpButton : public eng::Component, public eng::UIEventHandler {
+public:
+    using Base = eng::Component;
+    static constexpr const char* TypeName = "ExpButton";
+    static void Describe(eng::Fields<ExpButton>& f);
+
+    /// How far the chosen card comes forward in the drawing order.
+    static constexpr int FrontOrder = 50;
+
+    /// The level scene to load.
+    std::string _ExpName;
+
+    /// Gathers the card's sprites.
+    void Start() override;
+    /// The widget toolkit's click on the card.
+    void OnClick() override;
+
+private:
+    std::vector<eng::SpriteRenderer*> m_Sprites;
+};

@@ -1,0 +1,57 @@
+// Whole levels from content: a finger held right of the car drives it to the destination, and the
+// level ends as it should (completion event, review, the garage requested, the closing jingle).
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/car/Car.h"
+#include "game/levels/MS_Exp.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+/// Game seconds a child holding one finger down may need for a level of this issue.
+constexpr float TimeLimit = 45.0f;
+
+class LevelRun : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
+    TestEngine engine;
+    engine.LoadScene(GetParam());
+    engine.Step(30, Frame);
+    Car* car = MS_Exp::LevelCar();
+    ASSERT_NE(car, nullptr);
+    // The right edge of the screen is right of the car for the whole drive (the camera follows it).
+    engine.TouchDown(0.92f, 0.55f);
+    float t = 0, lastReport = 0;
+    while (t < TimeLimit && !engine.Traced("load-requested", "newcar")) {
+        engine.Step(1, Frame);
+        t += Frame;
+        if (car && t - lastReport >= 1 && std::getenv("LEVEL_TRACE")) {
+            lastReport = t;
+            auto p = car->GetTransform().Position();
+            std::printf("%5.1f x=%6.2f y=%5.2f v=%5.2f state=%d\n", t, p.x, p.y, car->Chassis()->Velocity().x,
+                        int(car->GetDriveState()));
+        }
+    }
+    EXPECT_TRUE(engine.Traced("load-requested", "newcar"))
+        << GetParam() << " not finished in " << TimeLimit << " s";
+    EXPECT_EQ(engine.CountTraced("analytics", GetParam()), 1);
+    EXPECT_TRUE(engine.Traced("review"));
+    EXPECT_TRUE(engine.Traced("sound", "scene_end"));
+    EXPECT_TRUE(engine.Traced("sound", "coin_magic"));
+    EXPECT_EQ(car->GetDriveState(), DriveState::Arrived);
+    std::printf("%s finished after %.1f s of game time\n", GetParam().c_str(), t);
+    // 4 s later the change to the garage begins.
+    engine.RunFor(6, Frame);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "Loading"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3"));
+
+} // namespace

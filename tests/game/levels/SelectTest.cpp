@@ -1,0 +1,107 @@
+// The level select scene from content: cards on a paged grid with their dots, a swipe through the
+// pages with a real finger, and one card chosen per visit.
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/App.h"
+#include "game/levels/ExpButton.h"
+#include "game/levels/Grid.h"
+#include "game/levels/MS_SE.h"
+#include "game/levels/Points.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using eng::Object;
+
+class LevelSelect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.LoadScene("selectexp");
+        engine.Step(5);
+        select = MS_SE::Current();
+        ASSERT_NE(select, nullptr);
+        grid = select->_Grid.Get();
+        dots = select->_Points.Get();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(dots, nullptr);
+    }
+    /// The card of level `n` (1-based) and where it is on the screen (0..1, y down).
+    Object* Card(int n) const { return grid->ItemAt(n - 1)->FindChild("Card"); }
+    eng::Vector2 OnScreen(Object* o) const {
+        eng::Vector3 s = eng::Camera::Main()->WorldToScreenPoint(o->GetTransform().Position());
+        return eng::Input::ScreenToNormalized({s.x, s.y});
+    }
+    void Tap(Object* o) {
+        eng::Vector2 p = OnScreen(o);
+        engine.Tap(p.x, p.y);
+        engine.Step(2);
+    }
+
+    TestEngine engine;
+    MS_SE* select = nullptr;
+    Grid* grid = nullptr;
+    Points* dots = nullptr;
+};
+
+TEST_F(LevelSelect, OneCardPerLevelAndOneDotPerPage) {
+    ASSERT_EQ(grid->ItemCount(), 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(Card(n)->GetComponent<ExpButton>()->_ExpName, "exp" + std::to_string(n));
+    EXPECT_EQ(dots->Count(), grid->PageCount());
+    EXPECT_TRUE(dots->IsLit(0));
+    EXPECT_TRUE(engine.Traced("sound", MS_SE::MusicName));
+}
+
+TEST_F(LevelSelect, AFingerSwipesToTheNextPage) {
+    const float w = grid->PageWidth();
+    engine.TouchDown(0.8f, 0.5f);
+    engine.Step();
+    engine.TouchMove(0.6f, 0.5f);
+    engine.Step();
+    engine.TouchMove(0.3f, 0.5f);
+    engine.Step();
+    EXPECT_LT(grid->GetTransform().LocalPosition().x, -0.3f * w) << "the pages follow the finger";
+    engine.TouchUp(0.3f, 0.5f);
+    engine.Step();
+    EXPECT_EQ(grid->GetPage(), 1);
+    EXPECT_TRUE(dots->IsLit(1));
+    EXPECT_TRUE(engine.Traced("sound", "card_flip"));
+    engine.RunFor(0.5f);
+    EXPECT_NEAR(grid->GetTransform().LocalPosition().x, -w, 1e-3f);
+    const float x = OnScreen(Card(3)).x;
+    EXPECT_GT(x, 0.1f) << "the third card is on screen";
+    EXPECT_LT(x, 0.9f);
+}
+
+TEST_F(LevelSelect, TheFirstCardChosenWins) {
+    Object* card = Card(1);
+    std::vector<eng::SpriteRenderer*> sprites;
+    card->GetComponentsInChildren(sprites, true);
+    std::vector<int> before;
+    for (auto* s : sprites)
+        before.push_back(s->_SortingOrder);
+    Tap(card);
+    EXPECT_TRUE(engine.Traced("load-requested", "exp1"));
+    EXPECT_TRUE(engine.Traced("sound", "touch_blinking"));
+    EXPECT_FALSE(select->_isCanOnClick);
+    for (size_t i = 0; i < sprites.size(); ++i)
+        EXPECT_EQ(sprites[i]->_SortingOrder, before[i] + ExpButton::FrontOrder)
+            << "the card comes to the front";
+    EXPECT_FALSE(card->GetComponent<eng::Collider2D>()->Enabled());
+    // Another card does not react; the chosen level loads after a second.
+    card->GetComponent<ExpButton>()->OnClick();
+    Card(2)->GetComponent<ExpButton>()->OnClick();
+    EXPECT_FALSE(engine.Traced("load-requested", "exp2"));
+    EXPECT_EQ(engine.CountTraced("load-requested"), 1);
+    engine.RunFor(6);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "exp1"));
+}
+
+} // namespace
