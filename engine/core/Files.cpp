@@ -108,7 +108,9 @@ std::optional<std::string> Files::ReadContentFile(const std::string& fullPath) {
     return Read(fullPath);
 }
 
-void Files::SetContentProbe(ContentProbe probe) { g_ContentProbe = std::move(probe); }
+void Files::SetContentProbe(ContentProbe probe) {
+    g_ContentProbe = std::move(probe);
+}
 
 bool Files::ContentFileExists(const std::string& fullPath) {
     if (g_ContentProbe) return g_ContentProbe(fullPath);

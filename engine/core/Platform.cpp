@@ -75,6 +75,8 @@ void Platform::CallHostMethod(std::string_view method) {
     Trace::Emit("host-call", method);
 }
 
-void Platform::SetHostCallBackend(HostCall call) { g_HostCall = std::move(call); }
+void Platform::SetHostCallBackend(HostCall call) {
+    g_HostCall = std::move(call);
+}
 
 } // namespace eng

@@ -58,7 +58,10 @@ void SpriteAtlas::RegisterLoader() {
             Log::Error("Atlas " + path + ".atlas.json has no \"regions\" object");
             return atlas;
         }
-        for (auto& [name, reg] : doc["regions"].items()) {
+        for (auto& item : doc["regions"].items()) {
+            // Plain names rather than a structured binding: clang 14 cannot capture those in a lambda.
+            const std::string& name = item.key();
+            auto& reg = item.value();
             auto num = [&reg](const char* key) {
                 auto it = reg.find(key);
                 return it != reg.end() && it->is_number() ? it->get<float>() : -1.0f;

@@ -19,7 +19,8 @@ std::optional<std::string> ReadWhole(const std::string& path) {
     if (size > 0) bytes.reserve(size_t(size));
     char buffer[64 * 1024];
     size_t n = 0;
-    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) bytes.append(buffer, n);
+    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
     SDL_RWclose(rw);
     return bytes;
 }
