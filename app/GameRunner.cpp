@@ -6,9 +6,9 @@
 #include "engine/backend/sdl/SdlContentFiles.h"
 #include "engine/backend/sdl/SdlHostCall.h"
 #include "engine/backend/sdl/SdlPlatform.h"
-#include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/backend/sdl/SdlTextRasterizer.h"
+#include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -20,9 +20,9 @@
 #include "engine/input/GestureSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameTypes.h"
 
@@ -79,7 +79,8 @@ int RunGame(const CommandLine& cl) {
     // Content through SDL's file streams: plain files here, the packaged assets on a phone.
     eng::sdl::UseSdlContentFiles();
     // On a phone, host calls go to the activity; the desktop has none and logs them instead.
-    if (eng::Platform::Kind() == eng::PlatformKind::Android) eng::Platform::SetHostCallBackend(eng::sdl::CallActivityMethod);
+    if (eng::Platform::Kind() == eng::PlatformKind::Android)
+        eng::Platform::SetHostCallBackend(eng::sdl::CallActivityMethod);
 
     int code = 0;
     {
@@ -88,7 +89,8 @@ int RunGame(const CommandLine& cl) {
         eng::RegisterEngineTypes();
         RegisterGameTypes();
         eng::Settings::Open(dataDir);
-        engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
+        engine.AddSystem(
+            std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
         // Sound: SDL's device in a window, the silent mixer when headless.
         engine.AddSystem(std::make_unique<eng::AudioSystem>(eng::sdl::OpenAudioDevice(cl.headless)));
@@ -100,7 +102,8 @@ int RunGame(const CommandLine& cl) {
                                                : eng::UrlOpener::Backend{eng::sdl::OpenUrl});
         // Drawing, and the --shot screenshots it takes.
         engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
-        for (const Shot& shot : cl.shots) engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
+        for (const Shot& shot : cl.shots)
+            engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
         engine.AddSystem(std::make_unique<eng::PhysicsSystem>());
         // Widgets: their touch events, and labels drawn with the system's fonts.
         engine.AddSystem(eng::sdl::CreateUISystem(engine.Config().contentDir));

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TOYCARS_CMAKE_ARGS="-DTOYCARS_WERROR=ON ${TOYCARS_CMAKE_ARGS:-}" bash scripts/build.sh
+bash scripts/check-format.sh
 # Fuzz the save-file reader briefly from its seed corpus, in a clang build of its own (build-fuzz/).
 # Skipped cleanly where clang or its libFuzzer runtime is missing. Runs before the main tests so that
 # their summary stays the last thing printed.

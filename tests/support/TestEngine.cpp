@@ -10,9 +10,9 @@
 #include "engine/input/GestureSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameTypes.h"
 
@@ -37,10 +37,12 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
     m_Engine->AddSystem(std::make_unique<eng::InputSystem>());
-    m_Engine->AddSystem(std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
+    m_Engine->AddSystem(
+        std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
     // Input: the gesture recognizer.
     m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
-    m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
+    m_Engine->AddSystem(
+        eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
     m_Engine->AddSystem(std::make_unique<eng::PhysicsSystem>());
     // Widgets: their touch events and labels.
     m_Engine->AddSystem(eng::sdl::CreateUISystem(m_Engine->Config().contentDir));
@@ -61,15 +63,21 @@ void TestEngine::LoadScene(const std::string& name) {
     Step();
 }
 
-eng::AudioSystem& TestEngine::Audio() { return *m_Engine->GetSystem<eng::AudioSystem>(); }
-eng::RenderSystem* TestEngine::Render() { return m_Engine->GetSystem<eng::RenderSystem>(); }
+eng::AudioSystem& TestEngine::Audio() {
+    return *m_Engine->GetSystem<eng::AudioSystem>();
+}
+eng::RenderSystem* TestEngine::Render() {
+    return m_Engine->GetSystem<eng::RenderSystem>();
+}
 
 std::shared_ptr<eng::Texture> TestEngine::RenderPicture(float dt) {
     Step(1, dt);
     return Render()->ReadPixels();
 }
 
-bool TestEngine::Traced(std::string_view kind, std::string_view detail) const { return CountTraced(kind, detail) > 0; }
+bool TestEngine::Traced(std::string_view kind, std::string_view detail) const {
+    return CountTraced(kind, detail) > 0;
+}
 
 int TestEngine::CountTraced(std::string_view kind, std::string_view detail) const {
     int n = 0;
@@ -111,8 +119,12 @@ eng::ScriptedInput& TestEngine::PlayScript(std::string_view text) {
     return *raw;
 }
 
-std::string TestEngine::GameContentDir() { return TOYCARS_CONTENT_DIR; }
-std::string TestEngine::FixturesDir() { return TOYCARS_FIXTURES_DIR; }
+std::string TestEngine::GameContentDir() {
+    return TOYCARS_CONTENT_DIR;
+}
+std::string TestEngine::FixturesDir() {
+    return TOYCARS_FIXTURES_DIR;
+}
 
 std::string TestEngine::MakeTempDir() {
     static std::mt19937_64 rng{std::random_device{}()};
