@@ -70,12 +70,17 @@ timing = {  # (seconds a frame, frames shown, loops)
     'Default': (0.5, 4, True), 'Drive': (0.35, 4, True), 'Surprise': (0.15, 8, False), 'Happy': (0.2, 8, False),
     'Laugh': (0.15, 12, False), 'Wind': (0.12, 8, True), 'AO': (0.2, 6, False), 'Sleep': (0.8, 4, True),
     'Doubt': (0.4, 4, False)}
+# The moods say something as they start; the voice stays quiet while the driver is off screen.
+voices = {'Surprise': 'driver_surprise', 'Happy': 'driver_happy', 'Laugh': 'driver_laugh', 'Wind': 'driver_wind',
+          'AO': 'driver_ao', 'Sleep': 'driver_sleep', 'Doubt': 'driver_doubt'}
 for state, n in frames.items():
     step, shown, loop = timing[state]
     keys = [{'t': round(i * step, 3), 'v': f'Textures/Driver#{state}_{i % n}'} for i in range(shown)]
-    write(f'Animations/Driver/{state}', {
-        'length': round(shown * step, 3), 'loop': loop,
-        'curves': [{'path': '', 'property': 'sprite', 'keys': keys}]})
+    clip = {'length': round(shown * step, 3), 'loop': loop,
+            'curves': [{'path': '', 'property': 'sprite', 'keys': keys}]}
+    if state in voices:
+        clip['events'] = [{'t': 0.02, 'function': 'PlayOneShotIfVisible', 'text': voices[state]}]
+    write(f'Animations/Driver/{state}', clip)
 back = [{'_From': s, '_To': 'Drive', '_HasExitTime': True, '_ExitTime': 1}
         for s in ['Surprise', 'Happy', 'Laugh', 'AO', 'Doubt', 'Wind']]
 back.append({'_From': 'Sleep', '_To': 'Drive', '_Conditions': [{'_Parameter': 'IsDriving', '_Mode': 'If'}]})
@@ -88,6 +93,7 @@ write('Prefabs/Cars/Driver', {
                      ['Drive', 'Surprise', 'Happy', 'Laugh', 'Wind', 'AO', 'Sleep', 'Doubt', 'Default']],
          '_Parameters': [{'_Name': 'IsDriving', '_Type': 'Bool', '_Default': 0}],
          '_Transitions': back},
+        {'type': 'AE_Audio'},
     ]})
 
 write('Animations/Car/RocketFlame', {

@@ -123,6 +123,7 @@ TEST_F(LevelGoals, PreEndTakesTheWheelAndArrivalEndsTheLevelOnce) {
     EXPECT_FALSE(engine.Traced("scene-loaded", "Loading"));
     engine.RunFor(Destnation::ReturnDelay + 1.5f, Frame);
     EXPECT_TRUE(engine.Traced("scene-loaded", "Loading"));
+    EXPECT_TRUE(engine.Traced("sound", "driver_laugh")) << "the driver laughs out loud at the finish";
 }
 
 } // namespace
