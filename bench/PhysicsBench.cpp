@@ -31,43 +31,43 @@ constexpr float Friction = 0.4f, AngularDrag = 0.05f;
 
 // ---- The world, described once and built twice ----
 
-struct BodySpec {
+struct BodyPlan {
     enum Shape { Box, Circle } shape;
     float x, y, w, h; // h unused for circles (w is the radius)
 };
-struct RopeSpec {
+struct RopePlan {
     float x, top;
     int links;
 };
-struct CarSpec {
+struct CarPlan {
     float x, y;
 };
-struct WorldSpec {
+struct WorldPlan {
     std::vector<eng::Vector2> terrain;
-    std::vector<BodySpec> bodies;
-    std::vector<RopeSpec> ropes;
-    std::vector<CarSpec> cars;
+    std::vector<BodyPlan> bodies;
+    std::vector<RopePlan> ropes;
+    std::vector<CarPlan> cars;
 };
 
-const WorldSpec& Spec() {
-    static const WorldSpec spec = [] {
-        WorldSpec s;
+const WorldPlan& Plan() {
+    static const WorldPlan plan = [] {
+        WorldPlan s;
         for (float x = -60; x <= 60.01f; x += 1)
             s.terrain.push_back({x, 0.3f * std::sin(x * 0.7f)});
         for (int col = 0; col < 12; ++col)
             for (int row = 0; row < 20; ++row)
-                s.bodies.push_back({BodySpec::Box, -30 + col * 5.0f, 3 + row * 1.0f, 0.8f, 0.8f});
+                s.bodies.push_back({BodyPlan::Box, -30 + col * 5.0f, 3 + row * 1.0f, 0.8f, 0.8f});
         for (int col = 0; col < 10; ++col)
             for (int row = 0; row < 12; ++row)
                 s.bodies.push_back(
-                    {BodySpec::Circle, -27 + col * 5.0f + 0.3f * (row % 2), 30 + row * 1.0f, 0.4f, 0});
+                    {BodyPlan::Circle, -27 + col * 5.0f + 0.3f * (row % 2), 30 + row * 1.0f, 0.4f, 0});
         for (int i = 0; i < 3; ++i)
             s.ropes.push_back({-45.0f + i * 4, 14, 16});
         s.cars.push_back({35, 2});
         s.cars.push_back({45, 2});
         return s;
     }();
-    return spec;
+    return plan;
 }
 
 constexpr float LinkW = 0.15f, LinkH = 0.5f;
@@ -95,8 +95,8 @@ float CircleMass(float r) {
     circle.ComputeMass(&md, 1);
     return md.mass;
 }
-float MassOf(const BodySpec& b) {
-    return b.shape == BodySpec::Box ? BoxMass(b.w, b.h) : CircleMass(b.w);
+float MassOf(const BodyPlan& b) {
+    return b.shape == BodyPlan::Box ? BoxMass(b.w, b.h) : CircleMass(b.w);
 }
 
 // ---- Built through the engine's components ----
@@ -125,20 +125,20 @@ OurWorld BuildOurs() {
     OurWorld w;
     w.engine = std::make_unique<TestEngine>();
     w.physics = w.engine->Engine().GetSystem<eng::PhysicsSystem>();
-    const WorldSpec& s = Spec();
+    const WorldPlan& s = Plan();
     eng::Object* terrain = Inactive("Terrain", {0, 0});
     terrain->AddComponent<eng::EdgeCollider2D>()->SetPoints(s.terrain);
     terrain->SetActive(true);
-    for (const BodySpec& b : s.bodies) {
+    for (const BodyPlan& b : s.bodies) {
         eng::Object* o = Inactive("Prop", {b.x, b.y});
         OurBody(o, MassOf(b));
-        if (b.shape == BodySpec::Box)
+        if (b.shape == BodyPlan::Box)
             o->AddComponent<eng::BoxCollider2D>()->SetSize({b.w, b.h});
         else
             o->AddComponent<eng::CircleCollider2D>()->SetRadius(b.w);
         o->SetActive(true);
     }
-    for (const RopeSpec& r : s.ropes) {
+    for (const RopePlan& r : s.ropes) {
         eng::Rigidbody2D* prev = nullptr;
         for (int i = 0; i < r.links; ++i) {
             eng::Object* o = Inactive("Link", {r.x, r.top - LinkH * (i + 0.5f)});
@@ -151,7 +151,7 @@ OurWorld BuildOurs() {
             prev = rb;
         }
     }
-    for (const CarSpec& c : s.cars) {
+    for (const CarPlan& c : s.cars) {
         eng::Object* chassis = Inactive("Car", {c.x, c.y});
         OurBody(chassis, BoxMass(ChassisW, ChassisH));
         chassis->AddComponent<eng::BoxCollider2D>()->SetSize({ChassisW, ChassisH});
@@ -215,7 +215,7 @@ RawWorld BuildRaw(bool listen) {
     RawWorld raw{std::make_unique<CountingListener>(), std::make_unique<b2World>(b2Vec2(0, -9.81f))};
     if (listen) raw.world->SetContactListener(raw.listener.get());
     b2World* world = raw.world.get();
-    const WorldSpec& s = Spec();
+    const WorldPlan& s = Plan();
     b2Body* ground = RawBody(*world, b2_staticBody, 0, 0);
     // The same two-sided terrain the engine makes: a chain each way.
     b2Body* terrain = RawBody(*world, b2_staticBody, 0, 0);
@@ -230,9 +230,9 @@ RawWorld BuildRaw(bool listen) {
                           v.back() + (v.back() - v[v.size() - 2]));
         RawFixture(terrain, chain);
     }
-    for (const BodySpec& b : s.bodies) {
+    for (const BodyPlan& b : s.bodies) {
         b2Body* body = RawBody(*world, b2_dynamicBody, b.x, b.y);
-        if (b.shape == BodySpec::Box) {
+        if (b.shape == BodyPlan::Box) {
             RawFixture(body, BoxShape(b.w, b.h));
         } else {
             b2CircleShape circle;
@@ -241,7 +241,7 @@ RawWorld BuildRaw(bool listen) {
         }
     }
     std::vector<b2RevoluteJointDef> hinges;
-    for (const RopeSpec& r : s.ropes) {
+    for (const RopePlan& r : s.ropes) {
         b2Body* prev = nullptr;
         for (int i = 0; i < r.links; ++i) {
             b2Body* link = RawBody(*world, b2_dynamicBody, r.x, r.top - LinkH * (i + 0.5f));
@@ -258,7 +258,7 @@ RawWorld BuildRaw(bool listen) {
         }
     }
     std::vector<b2WheelJointDef> axles;
-    for (const CarSpec& c : s.cars) {
+    for (const CarPlan& c : s.cars) {
         b2Body* chassis = RawBody(*world, b2_dynamicBody, c.x, c.y);
         RawFixture(chassis, BoxShape(ChassisW, ChassisH));
         for (float side : {-1.0f, 1.0f}) {
@@ -298,7 +298,7 @@ void BM_EngineStep(benchmark::State& state) {
         w.engine.reset();
         state.ResumeTiming();
     }
-    state.counters["bodies"] = double(Spec().bodies.size());
+    state.counters["bodies"] = double(Plan().bodies.size());
 }
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMillisecond);
 

@@ -25,12 +25,12 @@ constexpr unsigned KindBit(TweenKind k) {
 constexpr unsigned Moves = KindBit(TweenKind::MoveTo) | KindBit(TweenKind::MoveBy);
 constexpr unsigned Transforms = AllKinds & ~KindBit(TweenKind::ValueTo);
 
-struct KeySpec {
+struct KeyRule {
     const char* key;
     unsigned types; // value kinds accepted
     unsigned kinds; // tweens that use the key
 };
-constexpr KeySpec Keys[] = {
+constexpr KeyRule Keys[] = {
     {"position", P | O, Moves},
     {"rotation", P | N | O, KindBit(TweenKind::RotateTo)},
     {"scale", P | N | O, KindBit(TweenKind::ScaleTo)},
@@ -56,8 +56,8 @@ constexpr KeySpec Keys[] = {
     {"oncompleteparams", N | T | O | B, AllKinds},
 };
 
-const KeySpec* FindKey(const std::string& key) {
-    for (const KeySpec& k : Keys)
+const KeyRule* FindKey(const std::string& key) {
+    for (const KeyRule& k : Keys)
         if (key == k.key) return &k;
     return nullptr;
 }
@@ -111,12 +111,12 @@ bool PropertyTween::Setup(TweenKind kind, const TweenArgs& args) {
     m_Args.onUpdate = args.onUpdate;
     m_Args.onComplete = args.onComplete;
     for (auto& [key, value] : args.Entries()) {
-        const KeySpec* spec = FindKey(key);
-        if (!spec)
+        const KeyRule* rule = FindKey(key);
+        if (!rule)
             warn("unknown key \"" + key + "\", ignored");
-        else if (!(spec->kinds & KindBit(kind)))
+        else if (!(rule->kinds & KindBit(kind)))
             warn("\"" + key + "\" does nothing here, ignored");
-        else if (!(spec->types & Bit(value.GetType())))
+        else if (!(rule->types & Bit(value.GetType())))
             warn("\"" + key + "\" cannot be " + TweenValue::TypeName(value.GetType()) + ", ignored");
         else
             m_Args.Set(key, value);

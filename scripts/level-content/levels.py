@@ -129,11 +129,11 @@ def level(name, length, height_fn, seed, coins_at, kinds, cloud_speed=(0.3, 0.8)
         "children": [{"name": "CarPos", "position": [0, 1.4, 0]}]})
     return {"objects": objs}
 
-def bumps(spec):
-    # spec: list of (centre, half width, height): raised-cosine hills (negative heights are dips).
+def bumps(hills):
+    # hills: list of (centre, half width, height): raised-cosine hills (negative heights are dips).
     def f(x):
         y = 0.0
-        for c, w, a in spec:
+        for c, w, a in hills:
             d = abs(x - c)
             if d < w: y += a * 0.5 * (1 + math.cos(math.pi * d / w))
         return y
