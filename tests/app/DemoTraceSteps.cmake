@@ -1,0 +1,13 @@
+# The demo path's steps, in order, in a headless trace: demo_a asks for demo_b through "Loading".
+function(expect_demo_trace_steps out)
+  string(REGEX MATCHALL "[^\n]*(scene-loaded|load-requested) [^\n]*" steps "${out}")
+  set(expected "scene-loaded demo_a" "load-requested demo_b" "scene-loaded Loading" "scene-loaded demo_b")
+  set(i 0)
+  foreach(want IN LISTS expected)
+    list(GET steps ${i} got)
+    if(NOT got MATCHES "${want}$")
+      message(FATAL_ERROR "step ${i}: expected '${want}', got '${got}'. Trace:\n${out}")
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+endfunction()
