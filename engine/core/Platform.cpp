@@ -1,10 +1,10 @@
 #include "engine/core/Platform.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Trace.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace eng {
 
@@ -36,8 +36,7 @@ void Platform::SetLanguage(SystemLanguage language) {
 }
 
 SystemLanguage Platform::LanguageFromCode(std::string_view code) {
-    std::string c(code);
-    std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+    std::string c = AsciiLower(code);
     std::replace(c.begin(), c.end(), '_', '-');
     if (c == "zh-hant" || c == "zh-tw" || c == "zh-hk" || c == "zh-mo")
         return SystemLanguage::ChineseTraditional;

@@ -1,10 +1,10 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -14,10 +14,8 @@ namespace eng {
 
 namespace {
 
-std::string Lower(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+std::string KeyName(std::string_view name) {
+    std::string out = AsciiLower(name);
     // A phone's back button is the back key.
     if (out == "ac back") out = "escape";
     return out;
@@ -195,11 +193,11 @@ void UpdateAxes() {
 }
 
 bool KeyIn(const std::set<std::string, std::less<>>& set, std::string_view name) {
-    return set.contains(Lower(name));
+    return set.contains(KeyName(name));
 }
 
 const Button* FindButton(std::string_view name) {
-    std::string n = Lower(name);
+    std::string n = KeyName(name);
     for (const Button& b : Buttons)
         if (b.name == n) return &b;
     return nullptr;
@@ -247,14 +245,14 @@ Vector2 Input::MousePosition() {
 }
 
 float Input::GetAxis(std::string_view name) {
-    std::string n = Lower(name);
+    std::string n = KeyName(name);
     for (size_t i = 0; i < std::size(Axes); ++i)
         if (Axes[i].name == n) return S().axisValue[i];
     return 0;
 }
 
 float Input::GetAxisRaw(std::string_view name) {
-    std::string n = Lower(name);
+    std::string n = KeyName(name);
     const State& s = S();
     for (const Axis& a : Axes) {
         if (a.name != n) continue;
@@ -331,10 +329,10 @@ void Input::PointerUp(std::int64_t pointer, Vector2 pixels) {
 }
 
 void Input::KeyDown(std::string_view name) {
-    Push({EventKind::KeyDown, 0, {}, Lower(name)});
+    Push({EventKind::KeyDown, 0, {}, KeyName(name)});
 }
 void Input::KeyUp(std::string_view name) {
-    Push({EventKind::KeyUp, 0, {}, Lower(name)});
+    Push({EventKind::KeyUp, 0, {}, KeyName(name)});
 }
 void Input::MouseButtonDown(int button) {
     Push({EventKind::KeyDown, 0, {}, MouseKey(button)});

@@ -1,10 +1,10 @@
 #include "engine/platform/UrlOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Trace.h"
 
 #include <array>
-#include <cctype>
 
 namespace eng {
 
@@ -13,13 +13,6 @@ UrlOpener::Backend g_Backend;
 
 constexpr std::array<std::string_view, 3> kAllowedSchemes{"https", "http", "market"};
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 } // namespace
 
 bool UrlOpener::IsAllowed(std::string_view address) {
@@ -31,7 +24,7 @@ bool UrlOpener::IsAllowed(std::string_view address) {
     if (colon == std::string_view::npos || colon + 1 >= address.size()) return false;
     std::string_view scheme = address.substr(0, colon);
     for (std::string_view allowed : kAllowedSchemes)
-        if (SameLetters(scheme, allowed)) return true;
+        if (EqualsIgnoringCase(scheme, allowed)) return true;
     return false;
 }
 

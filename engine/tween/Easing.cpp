@@ -1,8 +1,8 @@
 #include "engine/tween/Easing.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -163,15 +163,8 @@ const EnumTable& EnumNames(Ease) {
 }
 
 Ease EaseFromName(std::string_view name, Ease fallback) {
-    auto lower = [](std::string_view s) {
-        std::string out;
-        for (char c : s)
-            out += char(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    std::string n = lower(name);
     for (auto& [value, label] : EnumNames(Ease{}))
-        if (lower(label) == n) return Ease(value);
+        if (EqualsIgnoringCase(label, name)) return Ease(value);
     return fallback;
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace eng {
@@ -60,13 +60,6 @@ const KeyRule* FindKey(const std::string& key) {
     for (const KeyRule& k : Keys)
         if (key == k.key) return &k;
     return nullptr;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 std::string KindName(TweenKind k) {
@@ -166,7 +159,7 @@ bool PropertyTween::Setup(TweenKind kind, const TweenArgs& args) {
         }
     }
     if (auto* v = m_Args.Find("looptype")) {
-        std::string loop = Lower(v->Text());
+        std::string loop = AsciiLower(v->Text());
         if (loop == "none" || loop == "once")
             m_Loop = TweenLoop::Once;
         else if (loop == "loop")

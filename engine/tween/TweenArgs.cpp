@@ -2,21 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 
 namespace eng {
 
-namespace {
-std::string LowerKey(std::string_view key) {
-    std::string out(key);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-} // namespace
+namespace {} // namespace
 
 TweenValue::TweenValue(Object* v) : m_Value(Ref<Object>(v)) {}
 TweenValue::TweenValue(Object& v) : m_Value(Ref<Object>(&v)) {}
@@ -70,7 +63,7 @@ TweenArgs::TweenArgs(std::initializer_list<std::pair<std::string_view, TweenValu
 }
 
 TweenArgs& TweenArgs::Set(std::string_view key, TweenValue value) {
-    std::string k = LowerKey(key);
+    std::string k = AsciiLower(key);
     for (auto& e : m_Entries)
         if (e.first == k) {
             e.second = std::move(value);
@@ -81,7 +74,7 @@ TweenArgs& TweenArgs::Set(std::string_view key, TweenValue value) {
 }
 
 const TweenValue* TweenArgs::Find(std::string_view key) const {
-    std::string k = LowerKey(key);
+    std::string k = AsciiLower(key);
     for (auto& e : m_Entries)
         if (e.first == k) return &e.second;
     return nullptr;

@@ -2,19 +2,15 @@
 // Lets a component keep a tween table as a settings field: `f.Add("_Tween", &Door::_Tween)`.
 // Include in the .cpp file that holds the Describe().
 #include "engine/core/FieldCodecs.h"
+#include "engine/core/Text.h"
 #include "engine/tween/TweenArgs.h"
 
-#include <cctype>
 #include <string>
 
 namespace eng {
 
 template <> struct FieldCodec<TweenArgs> {
-    static bool IsTargetKey(std::string key) {
-        for (char& c : key)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        return key.ends_with("target");
-    }
+    static bool IsTargetKey(std::string_view key) { return AsciiLower(key).ends_with("target"); }
     /// As TweenArgs::FromJson, with the "...target" keys read as object paths of the document.
     static void Read(const nlohmann::json& j, TweenArgs& v, LoadContext& ctx) {
         v = TweenArgs::FromJson(j, ctx.Document());
