@@ -23,12 +23,10 @@ eng::Routine MgrTool::DelayRoutine(float delay, std::function<void()> action) {
 }
 
 void MgrTool::RepeatRandomly(eng::Object* owner, std::function<void()> action, float min, float max) {
-    Repeat r;
-    r.owner = owner;
-    r.action = std::move(action);
-    r.minInterval = min;
-    r.maxInterval = max;
-    AddRepeat(std::move(r));
+    RepeatRandomly(owner, std::function<void(float)>([action = std::move(action)](float) {
+                       if (action) action();
+                   }),
+                   min, max);
 }
 
 void MgrTool::RepeatRandomly(eng::Object* owner, std::function<void(float)> valueAction, float min,
@@ -63,10 +61,8 @@ void MgrTool::UpdateRepeats() {
             float ended = r.interval;
             r.interval = eng::Random::Range(r.minInterval, r.maxInterval);
             r.elapsed = 0;
-            // Callbacks may add repeats (the vector may grow), so copy them out first.
-            auto action = r.action;
+            // Callbacks may add repeats (the vector may grow), so copy it out first.
             auto valueAction = r.valueAction;
-            if (action) action();
             if (valueAction) valueAction(ended);
         } else {
             r.elapsed += eng::Time::DeltaTime();

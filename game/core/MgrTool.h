@@ -45,7 +45,6 @@ public:
 private:
     struct Repeat {
         eng::Ref<eng::Object> owner;
-        std::function<void()> action;
         std::function<void(float)> valueAction;
         float elapsed = 0, interval = 0, minInterval = 0, maxInterval = 0;
     };
