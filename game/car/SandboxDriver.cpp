@@ -19,11 +19,18 @@ int SandboxDriver::RequestedDirection() {
     return axis > 0 ? 1 : axis < 0 ? -1 : 0;
 }
 
-void SandboxDriver::FixedUpdate() {
-    int direction = RequestedDirection();
+// The car's joints come with its template; looked up once rather than every step.
+void SandboxDriver::Start() {
     std::vector<eng::WheelJoint2D*> joints;
     GetObject().GetComponents(joints);
-    for (eng::WheelJoint2D* joint : joints) {
+    m_Joints.assign(joints.begin(), joints.end());
+}
+
+void SandboxDriver::FixedUpdate() {
+    int direction = RequestedDirection();
+    for (const eng::Ref<eng::WheelJoint2D>& held : m_Joints) {
+        eng::WheelJoint2D* joint = held.Get();
+        if (!joint) continue;
         joint->SetUseMotor(direction != 0);
         // Turning clockwise (negative degrees) rolls the car to the right.
         joint->SetMotor({-direction * _WheelSpeed, _MaxTorque});

@@ -3,6 +3,13 @@
 // wheel motors forward, the left half backward; with nothing held the wheels roll freely.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace eng {
+class WheelJoint2D;
+}
 
 class SandboxDriver : public eng::Component {
 public:
@@ -17,5 +24,9 @@ public:
 
     /// -1 backward, 0 coasting, +1 forward, from touches and keys this frame.
     static int RequestedDirection();
+    void Start() override;
     void FixedUpdate() override;
+
+private:
+    std::vector<eng::Ref<eng::WheelJoint2D>> m_Joints;
 };
