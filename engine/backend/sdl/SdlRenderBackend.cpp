@@ -4,13 +4,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/image/PngCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstddef>
@@ -233,15 +233,10 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
     auto shot = ReadPixels();
     if (!shot) return false;
     std::vector<uint8_t> rows = shot->CopyPixels(RowOrder::TopDown);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), shot->Width(), shot->Height(), 32,
-                                                        shot->Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error(std::string("Could not save screenshot ") + path + ": " + SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error(std::string("Could not save screenshot ") + path + ": " + IMG_GetError());
-    SDL_FreeSurface(s);
+    std::string png, error;
+    bool ok = png::Encode(shot->Width(), shot->Height(), rows.data(), png, error) &&
+              Files::WriteAtomic(path, png, &error);
+    if (!ok) Log::Error("Could not save screenshot " + path + ": " + error);
     return ok;
 }
 
@@ -261,22 +256,13 @@ void SdlRenderBackend::ForgetTexture(const Texture& texture) {
 namespace {
 
 std::shared_ptr<Texture> DecodePicture(std::string_view bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    int w = rgba->w, h = rgba->h;
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&px[size_t(y) * size_t(w) * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    size_t(w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    std::string error;
+    if (!png::Decode(bytes, w, h, px, error) || w <= 0 || h <= 0) {
+        Log::Warning("Not a readable PNG picture: " + error);
+        return nullptr;
+    }
     return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
 }
 
@@ -285,7 +271,7 @@ std::shared_ptr<Texture> DecodePicture(std::string_view bytes) {
 void RegisterImageLoaders() {
     Texture::SetDecoder(&DecodePicture);
     Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
-        auto file = Resources::Locate(path, {".png", ".jpg"});
+        auto file = Resources::Locate(path, {".png"});
         if (!file) return nullptr;
         auto bytes = Files::ReadContentFile(*file);
         auto tex = bytes ? Texture::Decode(*bytes, path) : nullptr;

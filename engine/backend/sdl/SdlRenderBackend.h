@@ -62,7 +62,7 @@ private:
     std::vector<int> m_BatchIndices;
 };
 
-/// Installs the PNG/JPEG decoder for textures and the loaders for pictures, sprites and atlases.
+/// Installs the PNG decoder for textures and the loaders for pictures, sprites and atlases.
 void RegisterImageLoaders();
 /// The drawing system on `video`'s renderer (its window, or its off-screen surface when headless).
 std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video);
