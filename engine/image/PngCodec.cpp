@@ -25,7 +25,8 @@ bool Failed(int rc, std::string& error) {
 
 } // namespace
 
-bool Decode(std::string_view bytes, int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& error) {
+bool Decode(std::string_view bytes, int& width, int& height, std::vector<std::uint8_t>& rgba,
+            std::string& error) {
     Context ctx(spng_ctx_new(0));
     if (!ctx) return Failed(SPNG_EMEM, error);
     spng_set_image_limits(ctx.get(), MaxSide, MaxSide);

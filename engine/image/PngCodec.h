@@ -14,7 +14,8 @@ constexpr int MaxSide = 4096;
 /// Decodes PNG `bytes` into tightly packed RGBA, 8 bits a channel, rows top to bottom, colours as
 /// stored (transparency chunks applied; no gamma correction, no premultiplication). False (and
 /// `error` set) when the bytes are not a readable PNG or the picture is larger than MaxSide.
-bool Decode(std::string_view bytes, int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& error);
+bool Decode(std::string_view bytes, int& width, int& height, std::vector<std::uint8_t>& rgba,
+            std::string& error);
 /// Encodes `width` x `height` RGBA pixels (rows top to bottom, no padding) as a PNG into `out`.
 bool Encode(int width, int height, const std::uint8_t* rgba, std::string& out, std::string& error);
 
