@@ -60,8 +60,12 @@ bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
 /// Opens `path` for reading and learns its size (0 for pipes and devices); -1 when it cannot be read
 /// or is a folder.
 int OpenForReading(const std::string& path, struct stat& info, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so a FIFO nobody writes to reads as empty instead of hanging the game;
+    // reads then wait as usual.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Fail(error, "open"), -1;
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (::fstat(fd, &info) != 0) {
         Fail(error, "stat");
         ::close(fd);

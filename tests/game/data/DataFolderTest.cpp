@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +102,18 @@ TEST_F(DataFolderTest, ADamagedSaveInAFolderThatCannotBeWrittenStaysInPlace) {
     auto aside = FilesStartingWith("garage.save.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Bytes(InData(aside[0])), damaged);
+}
+
+TEST_F(DataFolderTest, AFifoInPlaceOfTheSaveOrTheSettingsNeverHangsTheLaunch) {
+    for (const char* name : {"garage.save", "settings.json"}) {
+        fs::remove(InData(name));
+        ASSERT_EQ(::mkfifo(InData(name).c_str(), 0644), 0);
+    }
+    Boot();
+    EXPECT_TRUE(data->_CarDatas.empty());
+    EXPECT_TRUE(engine->Traced("log", "The save file garage.save is unreadable (the file is empty)"));
+    NewCar(1);
+    EXPECT_TRUE(data->SaveCurrentCar(Picture(1)));
 }
 
 TEST_F(DataFolderTest, AHugeSaveFileIsRefusedFromItsHeaderAndKept) {
