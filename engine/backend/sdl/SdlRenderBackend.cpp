@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -492,27 +493,32 @@ void SdlRenderBackend::ForgetTexture(const Texture& texture) {
 
 namespace {
 
-std::shared_ptr<Texture> DecodePicture(std::string_view bytes) {
+std::shared_ptr<Texture> DecodePicture(std::string_view bytes, std::string& error) {
     int w = 0, h = 0;
     std::vector<uint8_t> px;
-    std::string error;
-    if (!png::Decode(bytes, w, h, px, error) || w <= 0 || h <= 0) {
-        Log::Warning("Not a readable PNG picture: " + error);
-        return nullptr;
-    }
+    if (!png::Decode(bytes, w, h, px, error)) return nullptr;
     return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
 }
 
 } // namespace
 
 void RegisterImageLoaders() {
-    Texture::SetDecoder(&DecodePicture);
+    Texture::SetDecoder([](std::string_view bytes) {
+        std::string error;
+        return DecodePicture(bytes, error);
+    });
     Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
         auto file = Resources::Locate(path, {".png"});
         if (!file) return nullptr;
-        auto bytes = Files::ReadContentFile(*file);
-        auto tex = bytes ? Texture::Decode(*bytes, path) : nullptr;
-        if (!tex) Log::Error("Could not read the picture " + *file);
+        // Content pictures go through the same PNG reader as the player's: nothing else is ever tried.
+        std::string error = "it cannot be read";
+        auto bytes = Files::ReadContentFile(*file, Image::MaxFileBytes);
+        auto tex = bytes ? DecodePicture(*bytes, error) : nullptr;
+        if (!tex) {
+            Log::Error("Could not read the picture " + *file + ": " + error);
+            return nullptr;
+        }
+        tex->SetName(path);
         return tex;
     });
     Sprite::RegisterLoader();

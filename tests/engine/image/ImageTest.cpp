@@ -1,11 +1,15 @@
 // Pictures through real PNG files: exact round trip, and a clear log line for anything unreadable.
 #include "engine/image/Image.h"
 #include "engine/core/Files.h"
+#include "engine/core/Resources.h"
 #include "engine/image/PngCodec.h"
+#include "engine/render/Texture.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -46,6 +50,30 @@ TEST(ImageTest, MissingOrUndecodablePicturesGiveNothingAndALogLine) {
     EXPECT_FALSE(eng::Image().WritePng(bad));
 }
 
+std::string BigEndian32(std::uint32_t v) {
+    return std::string{char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
+}
+
+/// One PNG chunk: length, type and data, checksum.
+std::string Chunk(const std::string& type, const std::string& data) {
+    std::string body = type + data;
+    auto crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+    return BigEndian32(std::uint32_t(data.size())) + body + BigEndian32(crc);
+}
+
+TEST(ImageTest, GammaAndColourChunksNeverChangeTheStoredColours) {
+    eng::Image image(5, 3);
+    for (std::size_t i = 0; i < image.SizeInBytes(); ++i)
+        image.Data()[i] = std::uint8_t(i * 13);
+    std::string png = image.EncodePng().value();
+    // After the signature and the 25-byte header chunk: a gamma of 1/1.0 and an sRGB intent.
+    std::string tagged =
+        png.substr(0, 33) + Chunk("gAMA", BigEndian32(100000)) + Chunk("sRGB", "\x00") + png.substr(33);
+    auto back = eng::Image::DecodePng(tagged);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, image);
+}
+
 /// A PNG signature and a header chunk for a `width` x `height` picture, with no pixels after it.
 std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
     auto be32 = [](std::uint32_t v) {
@@ -83,6 +111,28 @@ TEST(ImageTest, OnlyPngWithinTheSizeLimitIsEverRead) {
     auto png = widest.EncodePng();
     ASSERT_TRUE(png);
     EXPECT_EQ(eng::Image::DecodePng(*png), widest);
+}
+
+TEST(ImageTest, ContentPicturesGoThroughTheSamePngReader) {
+    std::string content = TestEngine::MakeTempDir();
+    std::filesystem::create_directories(content + "/Textures");
+    std::string bmp = "BM" + std::string(125, '\0');
+    eng::Files::WriteAtomic(content + "/Textures/Fake.png", bmp);
+    eng::Files::WriteAtomic(content + "/Textures/Real.png", eng::Image(3, 2, 1, 2, 3, 4).EncodePng().value());
+    {
+        TestEngine engine(content);
+        EXPECT_FALSE(eng::Resources::Load<eng::Texture>("Textures/Fake"));
+        EXPECT_EQ(engine.CountTraced("log", "error Could not read the picture"), 1);
+        auto real = eng::Resources::Load<eng::Texture>("Textures/Real");
+        ASSERT_TRUE(real);
+        EXPECT_EQ(real->Width(), 3);
+        std::vector<std::uint8_t> expected;
+        for (int i = 0; i < 6; ++i)
+            expected.insert(expected.end(), {1, 2, 3, 4});
+        EXPECT_EQ(real->CopyPixels(eng::RowOrder::TopDown), expected)
+            << "colours as stored, not premultiplied";
+    }
+    std::filesystem::remove_all(content);
 }
 
 } // namespace
