@@ -58,7 +58,8 @@ std::optional<ScriptEvent> ReadLine(const nlohmann::json& j, std::string& why) {
     if (e.point.x < 0 || e.point.x > 1 || e.point.y < 0 || e.point.y > 1)
         return why = "\"x\" and \"y\" must lie in 0..1", std::nullopt;
     if (auto f = j.find("finger"); f != j.end()) {
-        if (!f->is_number_integer() || f->get<int>() < 0 || f->get<int>() > 31)
+        // Compared as the number written, so that 4294967297 is refused rather than wrapped to 1.
+        if (!f->is_number_integer() || f->get<double>() < 0 || f->get<double>() > 31)
             return why = "\"finger\" must be a whole number 0..31", std::nullopt;
         e.finger = f->get<int>();
     }
