@@ -84,7 +84,8 @@ TEST_P(Backdrops, NoSkyShowsThroughTheBottomFifthAtAnyShape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Backdrops, ::testing::Values("selectexp", "exp1", "exp2", "exp3"));
+INSTANTIATE_TEST_SUITE_P(Screens, Backdrops,
+                         ::testing::Values("selectexp", "newcar", "exp1", "exp2", "exp3"));
 
 using LoadingScreen = ScreenShapes;
 
