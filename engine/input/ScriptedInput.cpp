@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -33,7 +34,9 @@ bool IsNumber(const nlohmann::json& j) {
 std::optional<ScriptEvent> ReadLine(const nlohmann::json& j, std::string& why) {
     if (!j.is_object()) return why = "not a JSON object", std::nullopt;
     auto t = j.find("t");
-    if (t == j.end() || !IsNumber(*t) || t->get<double>() < 0)
+    // A time past what a float holds would become infinity.
+    if (t == j.end() || !IsNumber(*t) || t->get<double>() < 0 ||
+        t->get<double>() > std::numeric_limits<float>::max())
         return why = "\"t\" must be a time >= 0", std::nullopt;
     auto ev = j.find("event");
     if (ev == j.end() || !ev->is_string()) return why = "\"event\" is missing", std::nullopt;
