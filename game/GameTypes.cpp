@@ -29,13 +29,11 @@
 #include "game/levels/ExpButton.h"
 #include "game/levels/Grid.h"
 #include "game/levels/MS_Exp.h"
-#include "game/levels/MS_Placeholder.h"
 #include "game/levels/MS_SE.h"
 #include "game/levels/Money.h"
 #include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
-#include "game/levels/SceneButton.h"
 #include "game/levels/SpriteAnimation.h"
 #include "game/levels/VisibleRange.h"
 // Driving: the car.
@@ -49,6 +47,11 @@
 #include "game/factory/BrushButton.h"
 #include "game/factory/ColorBar.h"
 #include "game/factory/MS_PaintTest.h"
+// The garage and the body selection.
+#include "game/factory/CarButton.h"
+#include "game/factory/MS_NewCar.h"
+#include "game/factory/PhotoCar.h"
+#include "game/frontend/ConfirmView.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -96,8 +99,6 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Money>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
-    TypeRegistry::Register<SceneButton>();
-    TypeRegistry::Register<MS_Placeholder>();
     TypeRegistry::Register<SpriteAnimation>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
@@ -108,4 +109,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BrushButton>();
     TypeRegistry::Register<ColorBar>();
     TypeRegistry::Register<MS_PaintTest>();
+    // The garage, its car photos, the body selection and the leave-the-level popup.
+    TypeRegistry::Register<MS_NewCar>();
+    TypeRegistry::Register<PhotoCar>();
+    TypeRegistry::Register<CarButton>();
+    TypeRegistry::Register<ConfirmView>();
 }
