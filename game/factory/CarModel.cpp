@@ -54,9 +54,9 @@ float CarModel::Now() {
 }
 
 float CarModel::Incline() const {
-    float a = std::fmod(GetTransform().Angle(), 360.0f);
-    if (a < 0) a += 360;
-    return a > 180 ? a - 360 : a;
+    // A turn read back from the rotation is off by a hair: a half turn may come back as -179.99998.
+    float a = std::remainder(GetTransform().Angle(), 360.0f);
+    return a <= -180 + 1e-3f ? a + 360 : a;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -335,10 +335,12 @@ void CarModel::BindTopLight(Decorate& d) {
     DelayOn(d, BindSeconds, [self](Decorate& light) {
         CarModel* model = self.Get();
         if (!model) return;
-        if (Decorate* old = model->_TopLight.Get(); old && old != &light) old->SetState(DragState::Destroy);
+        eng::Ref<Decorate> old = model->_TopLight;
         model->_TopLight = &light;
         if (model->_TopLightPos) light.GetTransform().SetParent(&model->_TopLightPos->GetTransform(), true);
         light.SetState(DragState::Binding);
         if (MgrData* data = App::Data(); data && data->_Car) data->_Car->_TopLightID = light._ID;
+        // The old light goes after the new one left the stock, so that it refills an empty station.
+        if (Decorate* gone = old.Get(); gone && gone != &light) gone->SetState(DragState::Destroy);
     });
 }

@@ -101,6 +101,10 @@ public:
     /// Mounted rockets, smokes and props in drawing order.
     std::vector<Decorate*> MountedDecorations() const;
     bool CarryMoving() const { return m_CarryMoving; }
+    /// Takes the stock from the car record and the template lists as they stand, then puts the
+    /// front of each stock on its station (the start does both).
+    void FillStock();
+    void FillStations();
 
     // ---- Painting (the surface, the brushes and the colour bar) ----
     bool CanPaint() const;
@@ -131,8 +135,6 @@ private:
     void UnbindButtons();
     /// The buttons as they stand at `step`, at once (the scene opens at Paint).
     void ShowButtonsAt(BuildStep step);
-    void FillStock();
-    void FillStations();
     void SortDecorations(Decorate& d);
     void StoreDecorations();
     void MoveCarry(eng::Vector3 target);
