@@ -9,7 +9,6 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
@@ -20,13 +19,13 @@
 #include "game/data/CarData.h"
 #include "game/data/MgrData.h"
 #include "game/data/TemplateIndex.h"
+#include "game/factory/AreaPaint.h"
 #include "game/factory/Decorate.h"
 #include "game/factory/DelayOn.h"
 #include "game/factory/MS_Builder.h"
 #include "game/factory/Wheel.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 void CarModel::Describe(eng::Fields<CarModel>& f) {
@@ -40,6 +39,7 @@ void CarModel::Describe(eng::Fields<CarModel>& f) {
         .Add("_TopLightPos", &CarModel::_TopLightPos)
         .Add("_TopLight", &CarModel::_TopLight)
         .Add("_TopLightHint", &CarModel::_TopLightHint)
+        .Add("_AreaPaint", &CarModel::_AreaPaint)
         .Add("_ZuboPrefab", &CarModel::_ZuboPrefab)
         .Add("_Rocker", &CarModel::_Rocker)
         .Add("_Body", &CarModel::_Body);
@@ -107,17 +107,14 @@ void CarModel::AssembleFromRecord() {
 }
 
 void CarModel::AssembleBodyPicture(const CarData& car) {
-    auto* renderer = _Body ? _Body->GetComponent<eng::SpriteRenderer>() : nullptr;
-    std::shared_ptr<eng::Sprite> sprite = renderer ? renderer->GetSprite() : nullptr;
-    const eng::Texture* unpainted = sprite ? sprite->GetTexture().get() : nullptr;
+    AreaPaint* surface = _AreaPaint.Get();
+    std::shared_ptr<eng::Texture> unpainted = surface ? surface->_PaintTex.Get() : nullptr;
     if (!unpainted) {
         App::LogWarning("CarModel: the body has no picture to paint");
         return;
     }
-    // The template's own texture is shared by every copy of the template: it is never written.
-    m_BodyTexture =
-        std::make_shared<eng::Texture>(unpainted->Width(), unpainted->Height(), unpainted->Pixels());
-    m_BodyTexture->SetName("Painted body");
+    // The surface paints on a copy: the template's picture is shared by every copy of the template.
+    std::shared_ptr<eng::Texture> source = unpainted;
     if (!car._BodyName.empty())
         if (auto picture = App::Data()->LoadBodyPicture(car)) {
             if (picture->Width() != unpainted->Width() || picture->Height() != unpainted->Height()) {
@@ -126,13 +123,19 @@ void CarModel::AssembleBodyPicture(const CarData& car) {
                                 ", not " + std::to_string(unpainted->Width()) + "x" +
                                 std::to_string(unpainted->Height()) + "; showing the unpainted body");
             } else {
-                std::string_view bytes(reinterpret_cast<const char*>(picture->Data()),
-                                       picture->SizeInBytes());
-                m_BodyTexture->LoadRawData(bytes, eng::RowOrder::TopDown);
+                std::vector<uint8_t> rgba(picture->Data(), picture->Data() + picture->SizeInBytes());
+                source = std::make_shared<eng::Texture>(picture->Width(), picture->Height(), std::move(rgba),
+                                                        eng::RowOrder::TopDown);
+                source->SetName(car._BodyName);
             }
         }
-    m_BodyTexture->Apply();
-    renderer->SetSprite(eng::Sprite::FromTexture(m_BodyTexture));
+    surface->LoadPixels(source);
+    surface->BuildQuad();
+}
+
+std::shared_ptr<eng::Texture> CarModel::BodyTexture() const {
+    AreaPaint* surface = _AreaPaint.Get();
+    return surface ? surface->GetTexture() : nullptr;
 }
 
 void CarModel::AssembleWheel(eng::Ref<Wheel>& slot, int id, eng::WheelJoint2D* joint,

@@ -26,6 +26,7 @@ class Texture;
 class Transform;
 class WheelJoint2D;
 } // namespace eng
+class AreaPaint;
 struct CarData;
 class Decorate;
 class MS_Builder;
@@ -65,6 +66,8 @@ public:
     eng::Ref<Decorate> _TopLight;
     /// Shown while a top light is held.
     eng::Ref<eng::Object> _TopLightHint;
+    /// The paintable body surface.
+    eng::Ref<AreaPaint> _AreaPaint;
     /// The driver character (it has an animator).
     eng::Asset<eng::Template> _ZuboPrefab;
     /// The rocking seat the driver sits on.
@@ -102,7 +105,7 @@ public:
     eng::Animator* DriverAnimator() const { return m_DriverAnimator.Get(); }
     eng::Object* Driver() const { return m_Driver.Get(); }
     /// The body picture the child paints: a fresh texture, never the template's own.
-    const std::shared_ptr<eng::Texture>& BodyTexture() const { return m_BodyTexture; }
+    std::shared_ptr<eng::Texture> BodyTexture() const;
     /// The model's turn about the screen axis, degrees in (-180, 180].
     float Incline() const;
 
@@ -116,7 +119,7 @@ public:
 private:
     void AssembleFromRecord();
     void CreateDriver();
-    /// A fresh body texture with the record's painted picture, or the unpainted body when the picture
+    /// The paint surface takes the record's painted picture, or the unpainted body when the picture
     /// is missing, undecodable or of another size.
     void AssembleBodyPicture(const CarData& car);
     void AssembleWheel(eng::Ref<Wheel>& slot, int id, eng::WheelJoint2D* joint, eng::HingeJoint2D* spring);
@@ -134,5 +137,4 @@ private:
     eng::Ref<eng::Animator> m_DriverAnimator;
     eng::Vector2 m_DriverOffset{-3.54f, -1.58f};
     float m_LastTouchTime = 0;
-    std::shared_ptr<eng::Texture> m_BodyTexture;
 };

@@ -24,7 +24,10 @@
 #include "game/data/CarData.h"
 #include "game/data/MgrData.h"
 #include "game/data/TemplateIndex.h"
+#include "game/factory/AreaPaint.h"
+#include "game/factory/BrushButton.h"
 #include "game/factory/CarModel.h"
+#include "game/factory/ColorBar.h"
 #include "game/factory/Decorate.h"
 #include "game/factory/DelayOn.h"
 #include "game/levels/Detection.h"
@@ -63,6 +66,10 @@ void MS_Builder::Describe(eng::Fields<MS_Builder>& f) {
         .Add("_BG2", &MS_Builder::_BG2)
         .Add("_Wheel", &MS_Builder::_Wheel)
         .Add("_NextLevel", &MS_Builder::_NextLevel)
+        .Add("_CurrentBrush", &MS_Builder::_CurrentBrush)
+        .Add("_ColorBar", &MS_Builder::_ColorBar)
+        .Add("_AreaPaint", &MS_Builder::_AreaPaint)
+        .Add("_BrushButtons", &MS_Builder::_BrushButtons)
         .Add("_WheelPoses", &MS_Builder::_WheelPoses)
         .Add("_WheelPrefabs", &MS_Builder::_WheelPrefabs)
         .Add("_DecoratePoses", &MS_Builder::_DecoratePoses)
@@ -112,6 +119,7 @@ void MS_Builder::CreateCarModel() {
     const auto* tmpl = TemplateAt(_CarModelsPrefabs, BodyId(), "car body");
     eng::Object* model = tmpl ? eng::Instantiate(tmpl->Get()) : nullptr;
     _CarModel = model ? model->GetComponentInChildren<CarModel>(true) : nullptr;
+    _AreaPaint = model ? model->GetComponentInChildren<AreaPaint>(true) : nullptr;
     if (!_CarModel) {
         App::LogError("MS_Builder: there is no car model to build");
         // The model uncovers the screen when it starts; without one the child must still see.
@@ -127,6 +135,8 @@ void MS_Builder::CreateCarModel() {
 void MS_Builder::Start() {
     if (MgrAudio* audio = App::Audio())
         if (eng::AudioSource* music = audio->PlayKeyed(MusicName, true, 1, 1)) music->SetVolume(MusicVolume);
+    if (!_BrushButtons.empty())
+        if (BrushButton* first = _BrushButtons[0].Get()) first->Select();
     AdjustStations();
     ShowButtonsAt(m_BuilderMode);
     BindButtons();
@@ -258,10 +268,12 @@ void MS_Builder::SetBuildStep(BuildStep step) {
     if (step == m_BuilderMode) return;
     switch (step) {
     case BuildStep::Paint:
+        SelectBrush();
         FadeButton(_LeftModeButton.Get(), 0);
         GoToStation(0);
         break;
     case BuildStep::Wheel:
+        if (AreaPaint* surface = _AreaPaint.Get()) surface->SetTool(PaintTool::Stop);
         FadeButton(_LeftModeButton.Get(), 1);
         GoToStation(1);
         break;
@@ -486,12 +498,34 @@ std::vector<Decorate*> MS_Builder::MountedDecorations() const {
 // Painting
 
 bool MS_Builder::CanPaint() const {
-    return false;
+    AreaPaint* surface = _AreaPaint.Get();
+    return surface && surface->CanPaint();
 }
 
-void MS_Builder::StopColorPicking() {}
+void MS_Builder::StopColorPicking() {
+    if (ColorBar* bar = _ColorBar.Get()) bar->StopDragging();
+}
 
-void MS_Builder::PausePainting() {}
+void MS_Builder::PausePainting() {
+    if (AreaPaint* surface = _AreaPaint.Get()) surface->Pause();
+}
+
+std::vector<BrushButton*> MS_Builder::PaintBrushButtons() const {
+    std::vector<BrushButton*> out;
+    for (const auto& b : _BrushButtons)
+        if (BrushButton* button = b.Get()) out.push_back(button);
+    return out;
+}
+
+void MS_Builder::SetCurrentBrush(BrushButton* button) {
+    _CurrentBrush.Reset(button);
+}
+
+void MS_Builder::SelectBrush() {
+    BrushButton* brush = _CurrentBrush.Get();
+    if (!brush && !_BrushButtons.empty()) brush = _BrushButtons[0].Get();
+    if (brush) brush->Select();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Leaving
@@ -523,8 +557,8 @@ bool MS_Builder::SaveCar() {
     if (!data) return false;
     StoreDecorations();
     eng::Image picture;
-    if (CarModel* model = _CarModel.Get(); model && model->BodyTexture()) {
-        const eng::Texture& texture = *model->BodyTexture();
+    if (std::shared_ptr<eng::Texture> painted = _AreaPaint ? _AreaPaint->GetTexture() : nullptr) {
+        const eng::Texture& texture = *painted;
         std::vector<uint8_t> rgba = texture.CopyPixels(eng::RowOrder::TopDown);
         picture = eng::Image(texture.Width(), texture.Height());
         std::memcpy(picture.Data(), rgba.data(), std::min(rgba.size(), picture.SizeInBytes()));

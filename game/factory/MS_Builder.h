@@ -16,6 +16,7 @@
 #include "game/core/MgrScene.h"
 #include "game/factory/BuildStep.h"
 #include "game/factory/DecorateKind.h"
+#include "game/factory/PaintStation.h"
 
 #include <string>
 #include <vector>
@@ -24,10 +25,13 @@ namespace eng {
 class Collider2D;
 class Object;
 } // namespace eng
+class AreaPaint;
+class BrushButton;
 class CarModel;
+class ColorBar;
 class Decorate;
 
-class MS_Builder : public MgrScene {
+class MS_Builder : public MgrScene, public PaintStation {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "MS_Builder";
@@ -61,6 +65,13 @@ public:
     eng::Ref<eng::Object> _Wheel;
     /// The finish button.
     eng::Ref<eng::Object> _NextLevel;
+    /// The last selected brush button (the brush buttons write it).
+    eng::Ref<BrushButton> _CurrentBrush;
+    eng::Ref<ColorBar> _ColorBar;
+    /// Set when enabled, from the created model.
+    eng::Ref<AreaPaint> _AreaPaint;
+    /// Every brush button; the first one is the default.
+    std::vector<eng::Ref<BrushButton>> _BrushButtons;
     /// Shelf slot of each wheel kind.
     std::vector<eng::Ref<eng::Object>> _WheelPoses;
     std::vector<eng::Asset<eng::Template>> _WheelPrefabs;
@@ -107,6 +118,11 @@ public:
     void FillStations();
 
     // ---- Painting (the surface, the brushes and the colour bar) ----
+    AreaPaint* PaintSurface() const override { return _AreaPaint.Get(); }
+    ColorBar* PaintColorBar() const override { return _ColorBar.Get(); }
+    std::vector<BrushButton*> PaintBrushButtons() const override;
+    void SetCurrentBrush(BrushButton* button) override;
+    /// The body takes paint now (a tool is up and no decoration is being moved).
     bool CanPaint() const;
     /// A finger that slid from the colour bar onto the car picks no more colours.
     void StopColorPicking();
@@ -129,6 +145,8 @@ public:
 
 private:
     void CreateCarModel();
+    /// Takes up the last brush's tool, or the first brush's.
+    void SelectBrush();
     void StopListening();
     void AdjustStations();
     void BindButtons();

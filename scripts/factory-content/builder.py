@@ -110,13 +110,14 @@ for b in bodies:
              '_LeftWheel': f'{name}/WheelL', '_RightWheel': f'{name}/WheelR',
              '_GCenter': f'{name}/GCenter', '_TopLightPos': f'{name}/TopLightPos',
              '_TopLightHint': f'{name}/TopLightPos/TopLightHint', '_ZuboPrefab': 'Prefabs/Factory/Driver',
-             '_Rocker': f'{name}/Rocker', '_Body': f'{name}/CarBody'},
+             '_Rocker': f'{name}/Rocker', '_Body': f'{name}/CarBody', '_AreaPaint': f'{name}/CarBody'},
         ],
         'children': [
             # The body picture and the shape stickers and decorations meet.
             {'name': 'CarBody', 'tag': 'Car', 'layer': 'Car',
              'components': [{'type': 'SpriteRenderer', '_Sprite': b['picture'], '_SortingOrder': 30},
-                            {'type': 'PolygonCollider2D', '_Points': outline, '_Friction': 0.5}]},
+                            {'type': 'PolygonCollider2D', '_Points': outline, '_Friction': 0.5},
+                            {'type': 'AreaPaint', '_PaintTex': b['picture']}]},
             {'name': 'GCenter', 'position': [0.0, -0.45]},
             placeholder('WheelL', anchors[0]),
             placeholder('WheelR', anchors[1]),
@@ -168,13 +169,34 @@ belt_floor = {'name': 'Belt Floor', 'position': [0, BELT_TOP - 0.5],
 def station_sign(k):
     return sprite('Sign', (0, local(4.25)), f'Textures/Factory/Parts#Station{k}', 16, scale=0.85)
 
+def hexcolor(c): return '#%02X%02X%02X%02X' % tuple(c)
+palette = json.load(open(root + '/Jsons/PaintColors.json'))['colors']
+PAINT = 'Carry/Paint Station'
+BRUSHES = [('Pencil', -7.5, None), ('Brush', -6.0, 'Area Paint/Brushes/Brush'),
+           ('Spray', 6.0, 'Area Paint/Brushes/Spray'), ('Scatter', 7.5, 'Area Paint/Brushes/Scatter')]
+
 def paint_station():
-    # Stand-ins for the brush buttons and the colour bar until their own templates take over.
+    items = []
+    for i in range(len(palette)):
+        o = sprite(f'Color {i}', (r3(-4.29 + i * 0.78), 0), f'Textures/Factory/Parts#Color{i}', 15)
+        o['components'].append({'type': 'CircleCollider2D', '_Radius': 0.38})
+        items.append(o)
+    items.append(sprite('Marker', (-4.29, 0), 'Textures/Factory/Parts#ColorMarker', 16))
     bar = sprite('Colour Bar', (0, local(-4.25)), 'Textures/Factory/Parts#ColorBar', 14)
-    bar['children'] = [sprite(f'Color {i}', (r3(-4.29 + i * 0.78), 0), f'Textures/Factory/Parts#Color{i}', 15)
-                       for i in range(12)]
-    brushes = [sprite(f'Brush {t}', (x, local(-4.0)), f'Textures/Factory/Parts#Brush{t}', 15, scale=0.9)
-               for t, x in (('Pencil', -7.5), ('Brush', -6.0), ('Spray', 6.0), ('Scatter', 7.5))]
+    bar['components'].append({
+        'type': 'ColorBar', '_ColoItems': [f'{PAINT}/Colour Bar/Color {i}' for i in range(len(palette))],
+        '_Colors': [hexcolor(c['color']) for c in palette],
+        '_SubColors': [{'_Colors': [hexcolor(x) for x in c['sub']]} for c in palette],
+        '_CurrentItem': f'{PAINT}/Colour Bar/Marker'})
+    bar['children'] = items
+    brushes = []
+    for tool, x, brush in BRUSHES:
+        o = sprite(f'Brush {tool}', (x, local(-4.0)), f'Textures/Factory/Parts#Brush{tool}', 15, scale=0.9)
+        button = {'type': 'BrushButton', '_DrawMode': tool, '_ColorSprites': [f'{PAINT}/Brush {tool}/Tint']}
+        if brush: button['_Brush'] = brush
+        o['components'] += [{'type': 'BoxCollider2D', '_Size': [1.4, 2.0]}, button]
+        o['children'] = [sprite('Tint', (0, 0), f'Textures/Factory/Parts#Brush{tool}Color', 16)]
+        brushes.append(o)
     return {'name': 'Paint Station', 'position': [0, 0], 'children': [station_sign(0), bar] + brushes}
 
 def wheel_station():
@@ -235,6 +257,8 @@ builder = {'name': 'Builder', 'components': [{
     '_LeftModeButton': 'UI Root/Left Anchor/Previous Step',
     '_RightModeButton': 'UI Root/Right Anchor/Next Step',
     '_NextLevel': 'UI Root/Right Anchor/Finish',
+    '_ColorBar': f'{PAINT}/Colour Bar',
+    '_BrushButtons': [f'{PAINT}/Brush {t}' for t, _, _ in BRUSHES],
     '_Carry': 'Carry', '_Wall': 'Wall', '_BG1': 'BG1', '_BG2': 'BG2', '_Wheel': 'Gears',
     '_WheelPoses': [f'Carry/Wheel Station/Slot {k}' for k in range(N_WHEELS)],
     '_WheelPrefabs': [f'Prefabs/Factory/Wheels/Wheel{k}' for k in range(N_WHEELS)],

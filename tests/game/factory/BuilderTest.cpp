@@ -7,6 +7,9 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIEventListener.h"
 #include "game/core/MgrLevel.h"
+#include "game/factory/AreaPaint.h"
+#include "game/factory/BrushButton.h"
+#include "game/factory/ColorBar.h"
 #include "tests/game/factory/FactoryFixture.h"
 
 #include <array>
@@ -269,4 +272,28 @@ TEST_F(FactoryFixture, ThePausedOrQuittingAppKeepsTheCar) {
         EXPECT_TRUE(eng::Files::Exists(file));
         EXPECT_FALSE(Car()._BodyName.empty());
     }
+}
+
+TEST_F(FactoryFixture, TheWheelStepPutsThePaintAwayAndPaintTakesUpTheLastBrushAgain) {
+    Open();
+    ASSERT_NE(builder->_AreaPaint.Get(), nullptr);
+    EXPECT_EQ(builder->_AreaPaint->Tool(), PaintTool::Pencil); // the first brush button
+    builder->_BrushButtons[2]->Select();                       // the spray
+    builder->OnNextStep();
+    ASSERT_TRUE(RunUntil([&] { return !builder->CarryMoving(); }, 3));
+    EXPECT_EQ(builder->_AreaPaint->Tool(), PaintTool::Stop);
+    EXPECT_FALSE(builder->CanPaint());
+    builder->OnPreviousStep();
+    ASSERT_TRUE(RunUntil([&] { return !builder->CarryMoving(); }, 3));
+    EXPECT_EQ(builder->_AreaPaint->Tool(), PaintTool::Spray);
+}
+
+TEST_F(FactoryFixture, AColourSlideThatReachesTheCarStopsPickingColours) {
+    Open();
+    ColorBar* bar = builder->_ColorBar.Get();
+    ASSERT_NE(bar, nullptr);
+    bar->OnItemPress(*bar->_ColoItems[3], true);
+    EXPECT_TRUE(bar->Dragging());
+    eng::UIEventListener::Get(*model->_Body).DragOver.Raise(*model->_Body, bar->_ColoItems[3].Get());
+    EXPECT_FALSE(bar->Dragging());
 }
