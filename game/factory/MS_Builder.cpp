@@ -48,6 +48,11 @@ constexpr float WideRightButtonX = -2.8f;
 constexpr float StationSinkSeconds = 0.5f;
 constexpr float StationSinkDepth = -5;
 
+/// A kind a template may name by number; only the four kinds have stocks.
+bool KnownKind(DecorateKind kind) {
+    return int(kind) >= 0 && int(kind) < 4;
+}
+
 int BodyId() {
     MgrData* data = App::Data();
     return data && data->_Car ? data->_Car->_ID : 0;
@@ -451,6 +456,7 @@ void MS_Builder::OnDecorationTaken(Decorate& d) {
 }
 
 void MS_Builder::OnDecorationBound(Decorate& d) {
+    if (!KnownKind(d._Type)) return;
     if (CarModel* model = _CarModel.Get()) model->PlayReaction();
     std::erase(StockOf(d._Type), d._ID);
     if (d._Type != DecorateKind::Toplight) SortDecorations(d);
@@ -480,6 +486,7 @@ void MS_Builder::SortDecorations(Decorate& d) {
 }
 
 void MS_Builder::OnDecorationRemoved(Decorate& d) {
+    if (!KnownKind(d._Type)) return;
     std::vector<int>& stock = StockOf(d._Type);
     if (std::find(stock.begin(), stock.end(), d._ID) == stock.end()) stock.push_back(d._ID);
     // The station was empty when this is the only one left: it shows it again (top lights too).
