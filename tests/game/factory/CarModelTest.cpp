@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/MgrLevel.h"
 #include "tests/game/factory/FactoryFixture.h"
 
 #include <array>
@@ -165,4 +166,12 @@ TEST_F(FactoryFixture, TheDriverDozesOrWondersOnlyAfterEightQuietSecondsInDefaul
     EXPECT_TRUE(driver->IsInState("Doubt"));
     model->IdleCheck(6); // not in Default
     EXPECT_TRUE(driver->IsInState("Doubt"));
+}
+
+TEST_F(FactoryFixture, LeavingWhileAWheelFliesKeepsTheNewWheel) {
+    Open();
+    model->BindRightWheel(*ShelfWheel(6));
+    App::Level()->LoadScene("selectexp", 0, LoadMode::Default);
+    ASSERT_FALSE(App::Data()->_CarDatas.empty());
+    EXPECT_EQ(App::Data()->_CarDatas.front()->_RightWheelID, 6);
 }
