@@ -172,8 +172,9 @@ def station_sign(k):
 def hexcolor(c): return '#%02X%02X%02X%02X' % tuple(c)
 palette = json.load(open(root + '/Jsons/PaintColors.json'))['colors']
 PAINT = 'Carry/Paint Station'
-BRUSHES = [('Pencil', -7.5, None), ('Brush', -6.0, 'Area Paint/Brushes/Brush'),
-           ('Spray', 6.0, 'Area Paint/Brushes/Spray'), ('Scatter', 7.5, 'Area Paint/Brushes/Scatter')]
+# Placed so that a 4:3 tablet still shows all of them beside the colour bar.
+BRUSHES = [('Pencil', -6.55, None), ('Brush', -5.25, 'Area Paint/Brushes/Brush'),
+           ('Spray', 5.25, 'Area Paint/Brushes/Spray'), ('Scatter', 6.55, 'Area Paint/Brushes/Scatter')]
 
 def paint_station():
     items = []
@@ -182,7 +183,7 @@ def paint_station():
         o['components'].append({'type': 'CircleCollider2D', '_Radius': 0.38})
         items.append(o)
     items.append(sprite('Marker', (-4.29, 0), 'Textures/Factory/Parts#ColorMarker', 16))
-    bar = sprite('Colour Bar', (0, local(-4.25)), 'Textures/Factory/Parts#ColorBar', 14)
+    bar = sprite('Colour Bar', (0, local(-4.25)), 'Textures/Factory/Parts#ColorBar', 14, scale=0.9)
     bar['components'].append({
         'type': 'ColorBar', '_ColoItems': [f'{PAINT}/Colour Bar/Color {i}' for i in range(len(palette))],
         '_Colors': [hexcolor(c['color']) for c in palette],
@@ -191,7 +192,7 @@ def paint_station():
     bar['children'] = items
     brushes = []
     for tool, x, brush in BRUSHES:
-        o = sprite(f'Brush {tool}', (x, local(-4.0)), f'Textures/Factory/Parts#Brush{tool}', 15, scale=0.9)
+        o = sprite(f'Brush {tool}', (x, local(-4.0)), f'Textures/Factory/Parts#Brush{tool}', 15, scale=0.85)
         button = {'type': 'BrushButton', '_DrawMode': tool, '_ColorSprites': [f'{PAINT}/Brush {tool}/Tint']}
         if brush: button['_Brush'] = brush
         o['components'] += [{'type': 'BoxCollider2D', '_Size': [1.4, 2.0]}, button]
@@ -211,11 +212,11 @@ def wheel_station():
     return {'name': 'Wheel Station', 'position': [SPACING, 0], 'children': [station_sign(1), shelf] + slots}
 
 def sticker_station():
-    stickers = [sprite(f'Sticker {s}', (r3((i - 5.5) * 1.3), local(-3.75)), f'Textures/Stickers/{s}', 15, scale=0.7)
+    stickers = [sprite(f'Sticker {s}', (r3((i - 5.5) * 1.2), local(-3.75)), f'Textures/Stickers/{s}', 15, scale=0.7)
                 for i, s in enumerate(STICKERS)]
     shelf = {'name': 'Shelves', 'children': [
-        sprite('Shelf L', (-4.0, local(-4.6)), 'Textures/Factory/Parts#Shelf', 14, scale=1.3),
-        sprite('Shelf R', (4.0, local(-4.6)), 'Textures/Factory/Parts#Shelf', 14, scale=1.3)]}
+        sprite('Shelf L', (-3.6, local(-4.6)), 'Textures/Factory/Parts#Shelf', 14, scale=1.2),
+        sprite('Shelf R', (3.6, local(-4.6)), 'Textures/Factory/Parts#Shelf', 14, scale=1.2)]}
     return {'name': 'Sticker Station', 'position': [2 * SPACING, 0],
             'children': [station_sign(2), shelf, {'name': 'Stickers', 'children': stickers}]}
 
