@@ -100,7 +100,8 @@ void MS_Builder::OnEnable() {
     if (!_CarModel) CreateCarModel();
     if (m_Listening) return;
     m_Listening = true;
-    if (MgrLevel* level = App::Level())
+    m_Level = App::Level();
+    if (MgrLevel* level = m_Level.Get())
         m_LoadRequestedId =
             level->LoadRequested.Add(this, [this](const std::string& name) { OnLeaving(name); });
     // A phone kills a backgrounded app without warning: the car is kept before it goes.
@@ -116,7 +117,8 @@ void MS_Builder::OnDisable() {
 void MS_Builder::StopListening() {
     if (!m_Listening) return;
     m_Listening = false;
-    if (MgrLevel* level = App::Level()) level->LoadRequested.Remove(m_LoadRequestedId);
+    // Not through App: at teardown asking it for a manager would make a new root.
+    if (MgrLevel* level = m_Level.Get()) level->LoadRequested.Remove(m_LoadRequestedId);
     eng::AppLifecycle::Remove(m_LifecycleId);
 }
 

@@ -30,6 +30,7 @@ class BrushButton;
 class CarModel;
 class ColorBar;
 class Decorate;
+class MgrLevel;
 
 class MS_Builder : public MgrScene, public PaintStation {
 public:
@@ -174,6 +175,7 @@ private:
     int m_GearDirection = 1;
     int m_SortingBase = 35;
     bool m_Listening = false;
+    eng::Ref<MgrLevel> m_Level;
     int m_LoadRequestedId = 0;
     int m_LifecycleId = 0;
 };
