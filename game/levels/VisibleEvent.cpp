@@ -17,10 +17,10 @@ bool VisibleEvent::Quitting() {
 
 void VisibleEvent::OnBecameVisible() {
     if (Quitting()) return;
-    Event_BecameVisible.Invoke("Event_BecameVisible");
+    Event_BecameVisible.Raise();
 }
 
 void VisibleEvent::OnBecameInvisible() {
     if (Quitting()) return;
-    Event_BecameInvisible.Invoke("Event_BecameInvisible");
+    Event_BecameInvisible.Raise();
 }
