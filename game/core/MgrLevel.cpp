@@ -74,14 +74,11 @@ void MgrLevel::Awake() {
 }
 
 void MgrLevel::OnEnable() {
-    m_SceneLoadedListener =
-        Scenes().AddSceneLoadedListener([this](eng::Scene& scene) { OnSceneLoaded(scene); });
+    Scenes().SceneLoaded.Add(*this, &MgrLevel::OnSceneLoaded);
 }
 
 void MgrLevel::OnDisable() {
-    if (m_SceneLoadedListener && eng::Engine::Exists())
-        Scenes().RemoveSceneLoadedListener(m_SceneLoadedListener);
-    m_SceneLoadedListener = 0;
+    if (eng::Engine::Exists()) Scenes().SceneLoaded.RemoveAll(*this);
 }
 
 void MgrLevel::OnDestroy() {

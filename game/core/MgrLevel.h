@@ -5,9 +5,9 @@
 // build keeps scenes in bundles, and clears the old scene's timed calls, keyed sounds and widget
 // graphics right before the switch.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "game/core/LoadMode.h"
-#include "game/core/SceneEvent.h"
 
 #include <memory>
 #include <string>
@@ -34,9 +34,9 @@ public:
     static constexpr float ReadyProgress = 0.85f;
 
     /// Raised right before the scene is replaced, with the requested name.
-    SceneEvent SceneSwitching;
+    eng::Event<const std::string&> SceneSwitching{"MgrLevel.SceneSwitching"};
     /// Raised when a request is accepted, with the requested name, before any waiting.
-    SceneEvent LoadRequested;
+    eng::Event<const std::string&> LoadRequested{"MgrLevel.LoadRequested"};
 
     /// Starts changing to scene `name` after `delay` seconds of game time. Returns false, and does
     /// nothing else, while another change is running.
@@ -104,5 +104,4 @@ private:
     std::string m_FromScene;
     std::string m_Failure;
     bool m_SwitchFailed = false;
-    int m_SceneLoadedListener = 0;
 };
