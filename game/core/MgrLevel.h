@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "game/core/LoadMode.h"
+#include "game/core/SceneChangeSteps.h"
 
 #include <memory>
 #include <string>
@@ -67,13 +68,14 @@ public:
 
 private:
     void OnSceneLoaded(eng::Scene& scene);
-    eng::Routine LoadDefault(std::string name, float delay);
-    eng::Routine LoadFade(std::string name, float delay);
-    eng::Routine LoadStream(std::string name, float delay);
-    eng::Routine LoadStreamFade(std::string name, float delay);
-    eng::Routine LoadViaLoading(std::string name, float delay, bool fadeInAtEnd);
-    eng::Routine LoadViaLoadingStream(std::string name, float delay);
-    eng::Routine LoadViaLoadingCache(std::string name, float delay, bool fadeInAtEnd);
+    /// The one scene change: waits `delay`, then follows `steps` (see SceneChangeSteps).
+    eng::Routine ChangeScene(std::string name, float delay, SceneChangeSteps steps);
+    /// Starts fetching the destination's bundle when the steps say it comes from one.
+    void StartFetch(const std::string& name, SceneFetch fetch);
+    /// Switches to the destination the way the steps say; m_SwitchFailed and m_Failure tell.
+    eng::Routine SwitchToDestination(std::string name, SceneChangeSteps steps);
+    /// Loads `name` with activation held while "Loading" stays shown, covers, then lets it in.
+    eng::Routine SwitchWithActivationHeld(std::string name);
 
     /// Starts an asynchronous switch into m_SceneLoad and waits for it; m_SwitchFailed tells.
     eng::Routine SwitchAsync(std::string name);
@@ -88,8 +90,11 @@ private:
     eng::Routine CoverAndClear();
     /// CoverAndClear, shows "Loading" and uncovers it; on failure gives up and sets m_SwitchFailed.
     eng::Routine ShowLoading();
-    /// A change that cannot go on: logs why, releases the download, uncovers the screen and accepts
-    /// requests again. The current scene stays.
+    /// A change that cannot go on (the reason in m_Failure): GiveUp, or RecoverFromLoading once
+    /// "Loading" is shown.
+    eng::Routine Abandon(std::string name, SceneChangeSteps steps);
+    /// Logs why, releases the download, uncovers the screen and accepts requests again. The
+    /// current scene stays.
     void GiveUp(const std::string& why);
     /// As GiveUp (the reason in m_Failure) while "Loading" is shown: goes on to the built-in copy of the
     /// destination, or back to the scene the request came from, whichever exists first.
