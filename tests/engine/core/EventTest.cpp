@@ -1,7 +1,7 @@
 // The rules of the one event type, one row each: what a raise calls, in which order.
+#include "engine/core/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "tests/support/TestEngine.h"
 
@@ -170,7 +170,9 @@ TEST_P(EventRules, Hold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Event, EventRules, ::testing::ValuesIn(kRules),
-                         [](const ::testing::TestParamInfo<Rule>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<Rule>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(EventCount, CountsOnlyHandlersARaiseWouldCall) {
     EventWorld w;
