@@ -50,6 +50,8 @@ public:
     EventHandlerId Add(Handler handler) { return Push(nullptr, std::move(handler)); }
     /// Adds a handler that is never called once `owner` is marked for destruction.
     EventHandlerId Add(const Component& owner, Handler handler) { return Push(&owner, std::move(handler)); }
+    /// As above; a null owner means the handler lives as long as the event.
+    EventHandlerId Add(const Component* owner, Handler handler) { return Push(owner, std::move(handler)); }
     /// The same with a member function of the owner: `listener.Click.Add(*this, &Menu::OnPlay)`.
     template <class T> EventHandlerId Add(T& owner, void (T::*method)(Args...)) {
         return Push(&owner, [o = &owner, method](Args... args) { (o->*method)(args...); });
@@ -61,9 +63,11 @@ public:
         Compact();
     }
     /// Removes every handler added with `owner`.
-    void RemoveAll(const Component& owner) {
+    void RemoveAll(const Component& owner) { RemoveAll(&owner); }
+    void RemoveAll(const Component* owner) {
+        if (!owner) return;
         for (Entry& e : m_Entries)
-            if (e.owner == &owner) e.removed = true;
+            if (e.owner == owner) e.removed = true;
         Compact();
     }
     void Clear() {

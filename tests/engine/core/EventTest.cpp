@@ -56,6 +56,7 @@ const Rule kRules[] = {
          eng::EventHandlerId a = w.event.Add(w.Note("a"));
          w.event.Add(*w.owner, w.Note("owned"));
          w.event.Add(*w.owner, &Owner::OnHeard);
+         w.event.Add(w.owner, w.Note("owned by pointer"));
          w.event.Add(w.Note("b"));
          w.event.Remove(a);
          w.event.RemoveAll(*w.owner);
