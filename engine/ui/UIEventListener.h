@@ -34,7 +34,7 @@ public:
     /// Empties every list.
     void RemoveAllHandlers();
     /// Removes every handler that `owner` added, from every list.
-    void RemoveHandlers(const Component& owner);
+    void RemoveHandlersOf(const Component& owner);
 };
 
 } // namespace eng

@@ -77,7 +77,7 @@ private:
     /// Loads `name` with activation held while "Loading" stays shown, covers, then lets it in.
     eng::Routine SwitchWithActivationHeld(std::string name);
 
-    /// Starts an asynchronous switch into m_SceneLoad and waits for it; m_SwitchFailed tells.
+    /// Switches to `name` asynchronously and waits until it is done; m_SwitchFailed tells.
     eng::Routine SwitchAsync(std::string name);
     eng::Routine WaitDownload();
     /// Takes the finished download's bundle and mounts it; false (with m_Failure set) when the

@@ -26,6 +26,7 @@ public:
     void OnBecameInvisible() override;
 
 private:
-    /// Once the game is quitting the relay switches itself off, so nothing reacts to the teardown.
-    bool Quitting();
+    /// Once the game is quitting the relay switches itself off (and says so), so nothing reacts to
+    /// the teardown.
+    bool SwitchOffWhenQuitting();
 };
