@@ -21,8 +21,8 @@ std::weak_ptr<char> LifeOf(const Component& owner) {
     return owner.Life();
 }
 
-void LogFailure(const std::string& name, const char* what) {
-    Log::Error(what ? name + " handler failed: " + what : name + " handler failed");
+void LogFailure(const std::string& name, const std::string& what) {
+    Log::Error(what.empty() ? name + " handler failed" : name + " handler failed: " + what);
 }
 
 } // namespace eng::event_detail

@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,8 +33,8 @@ EventHandlerId NextHandlerId();
 /// The owner still exists and neither it nor its object is being destroyed.
 bool OwnerAlive(const Component* owner, const std::weak_ptr<char>& ownerLife);
 std::weak_ptr<char> LifeOf(const Component& owner);
-/// Logs the failure of a handler of the event `name`; `what` may be null.
-void LogFailure(const std::string& name, const char* what);
+/// Logs the failure of a handler of the event `name`; `what` is empty when it threw no exception.
+void LogFailure(const std::string& name, const std::string& what);
 } // namespace event_detail
 
 template <class... Args> class Event {
@@ -43,6 +44,11 @@ public:
     /// `name` appears in the log when a handler fails.
     explicit Event(std::string name = "Event", HandlerFailure failure = HandlerFailure::RunTheRest)
         : m_Name(std::move(name)), m_Failure(failure) {}
+    /// Tells a raise still running (a handler destroyed the event) to stop.
+    ~Event() {
+        for (RaiseFrame* f = m_InnermostRaise; f; f = f->outer)
+            f->eventGone = true;
+    }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -85,17 +91,30 @@ public:
     }
     bool Empty() const { return Count() == 0; }
 
-    /// Calls the live handlers (see the rules at the top). Never throws.
+    /// Calls the live handlers (see the rules at the top). Never throws. A handler may destroy the
+    /// event itself (a listener whose object it destroys): the raise then ends quietly.
     void Raise(Args... args) {
         if (m_Entries.empty()) return;
-        RaiseGuard guard(*this);
+        RaiseFrame frame{m_InnermostRaise};
+        m_InnermostRaise = &frame;
         const size_t count = m_Entries.size();
         for (size_t i = 0; i < count; ++i) {
             // A deque keeps this entry in place while a handler adds more behind it.
             const Entry& e = m_Entries[i];
             if (!Callable(e)) continue;
-            if (!CallGuarded(e.handler, args...) && m_Failure == HandlerFailure::StopTheRest) return;
+            // Held here, so the handler outlives its entry if it destroys the event.
+            std::shared_ptr<const Handler> handler = e.handler;
+            std::optional<std::string> failure = CallGuarded(*handler, args...);
+            if (frame.eventGone) {
+                if (failure) event_detail::LogFailure("A destroyed event's", *failure);
+                return;
+            }
+            if (!failure) continue;
+            event_detail::LogFailure(m_Name, *failure);
+            if (m_Failure == HandlerFailure::StopTheRest) break;
         }
+        m_InnermostRaise = frame.outer;
+        Compact();
     }
 
 private:
@@ -103,18 +122,14 @@ private:
         EventHandlerId id = 0;
         const Component* owner = nullptr; // compared only; reached only through ownerLife
         std::weak_ptr<char> ownerLife;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
         bool removed = false;
     };
 
-    // Entries are erased only when no raise runs, so a running handler never loses its storage.
-    struct RaiseGuard {
-        Event& event;
-        explicit RaiseGuard(Event& ev) : event(ev) { ++event.m_Raising; }
-        ~RaiseGuard() {
-            --event.m_Raising;
-            event.Compact();
-        }
+    // One running raise; raises nest when a handler raises the same event again.
+    struct RaiseFrame {
+        RaiseFrame* outer = nullptr;
+        bool eventGone = false;
     };
 
     EventHandlerId Push(const Component* owner, Handler handler) {
@@ -122,7 +137,7 @@ private:
         e.id = event_detail::NextHandlerId();
         e.owner = owner;
         if (owner) e.ownerLife = event_detail::LifeOf(*owner);
-        e.handler = std::move(handler);
+        if (handler) e.handler = std::make_shared<const Handler>(std::move(handler));
         m_Entries.push_back(std::move(e));
         return m_Entries.back().id;
     }
@@ -131,27 +146,28 @@ private:
         return !e.removed && e.handler && (!e.owner || event_detail::OwnerAlive(e.owner, e.ownerLife));
     }
 
-    bool CallGuarded(const Handler& handler, Args... args) const {
+    /// Empty when the handler returned; otherwise what it threw ("" when not an exception).
+    static std::optional<std::string> CallGuarded(const Handler& handler, Args... args) {
         try {
             handler(args...);
-            return true;
+            return std::nullopt;
         } catch (const std::exception& ex) {
-            event_detail::LogFailure(m_Name, ex.what());
+            return std::string(ex.what());
         } catch (...) {
-            event_detail::LogFailure(m_Name, nullptr);
+            return std::string();
         }
-        return false;
     }
 
+    // Entries are erased only when no raise runs, so a running raise never loses its place.
     void Compact() {
-        if (m_Raising > 0) return;
+        if (m_InnermostRaise) return;
         std::erase_if(m_Entries, [](const Entry& e) { return !Callable(e); });
     }
 
     std::string m_Name;
     HandlerFailure m_Failure;
     std::deque<Entry> m_Entries;
-    int m_Raising = 0;
+    RaiseFrame* m_InnermostRaise = nullptr;
 };
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct EventWorld {
     std::vector<std::string> calls;
     eng::Event<int> event{"Probe"};
     eng::Event<int> stopping{"Stopping", eng::HandlerFailure::StopTheRest};
+    std::unique_ptr<eng::Event<int>> doomed = std::make_unique<eng::Event<int>>("Doomed");
     eng::Object* ownerObject = eng::Object::Create("Owner");
     Owner* owner = ownerObject->AddComponent<Owner>();
 
@@ -147,6 +149,19 @@ const Rule kRules[] = {
          w.event.Raise(1);
      },
      {"outer 1", "outer 2", "b 2", "b 1"}},
+    {"AHandlerMayDestroyTheEventItself",
+     [](EventWorld& w) {
+         w.doomed->Add(w.Note("first"));
+         w.doomed->Add([&w](int n) {
+             // Captures stay usable after the event is gone: the raise holds the handler.
+             auto& calls = w.calls;
+             w.doomed.reset();
+             calls.push_back("destroyer " + std::to_string(n));
+         });
+         w.doomed->Add(w.Note("never"));
+         w.doomed->Raise(1);
+     },
+     {"first 1", "destroyer 1"}},
     {"IdsAreUniqueAcrossEvents",
      [](EventWorld& w) {
          eng::EventHandlerId a = w.event.Add(w.Note("event"));
