@@ -1,12 +1,12 @@
 #include "engine/core/AppLifecycle.h"
 
-#include "engine/ui/UIEvent.h"
+#include "engine/core/Event.h"
 
 namespace eng {
 namespace {
 
-UIEvent<AppLifecycleEvent>& Handlers() {
-    static UIEvent<AppLifecycleEvent> handlers;
+Event<AppLifecycleEvent>& Handlers() {
+    static Event<AppLifecycleEvent> handlers("AppLifecycle");
     return handlers;
 }
 

@@ -205,7 +205,7 @@ void MS_Builder::BindButtons() {
 
 void MS_Builder::UnbindButtons() {
     for (eng::Object* button : {_LeftModeButton.Get(), _RightModeButton.Get(), _NextLevel.Get()})
-        if (button) eng::UIEventListener::Get(*button).RemoveHandlers(this);
+        if (button) eng::UIEventListener::Get(*button).RemoveHandlersOf(*this);
 }
 
 void MS_Builder::PressedStep(BuildStep next) {
