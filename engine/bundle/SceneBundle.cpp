@@ -1,5 +1,6 @@
 #include "engine/bundle/SceneBundle.h"
 
+#include "engine/core/DocumentReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
@@ -69,6 +70,9 @@ std::shared_ptr<SceneBundle> SceneBundle::Parse(std::string_view bytes, std::str
     };
     nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("is not a JSON object");
+    // Scenes are written back out as text below, which walks them recursively.
+    if (!DocumentReader::WithinDepth(doc, DocumentReader::MaxJsonDepth + 2))
+        return fail("is nested too deeply");
     if (doc.value("bundle", std::string()) != kMagic) return fail("is not a scene bundle");
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)

@@ -2,6 +2,7 @@
 
 #include "engine/core/DocumentReader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Files.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
@@ -118,7 +119,7 @@ void SceneManager::ProcessPending() {
             continue;
         }
         m_Async.erase(m_Async.begin() + long(i));
-        ActivateScene(op->m_Name, *op->m_Document);
+        op->m_Failed = !ActivateScene(op->m_Name, *op->m_Document);
         op->m_Progress = 1;
         op->m_Done = true;
         return; // one scene per frame
@@ -134,23 +135,48 @@ void SceneManager::UnloadAll() {
     m_Active = nullptr;
 }
 
-void SceneManager::ActivateScene(const std::string& name, const std::string& document) {
-    nlohmann::json doc = nlohmann::json::parse(document, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("Scene '" + name + "' is not valid JSON");
-        return;
+bool SceneManager::ActivateScene(const std::string& name, const std::string& document) {
+    nlohmann::json doc;
+    std::string why;
+    if (!DocumentReader::Parse(document, doc, why)) {
+        Log::Error("Scene '" + name + "' " + why + ": not loaded");
+        return false;
+    }
+    LoadContext ctx("Scenes/" + name);
+    // A scene is {"objects": [...]} or, written by hand, the bare list of objects.
+    const nlohmann::json* objects = doc.is_array() ? &doc : nullptr;
+    if (doc.is_object()) {
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "objects") {
+                KeyScope key(ctx, it.key());
+                ctx.Warn("unknown key");
+            }
+        if (auto it = doc.find("objects"); it != doc.end() && it->is_array())
+            objects = &*it;
+        else {
+            KeyScope key(ctx, "objects");
+            WarnType(it == doc.end() ? nlohmann::json() : *it, "an array of objects", ctx);
+        }
+    } else if (!doc.is_array()) {
+        Log::Error("Scene '" + name + "' is not a scene document (" + DescribeValue(doc) + "): not loaded");
+        return false;
     }
     UnloadAll();
     m_Loaded.push_back(std::make_unique<Scene>(name, m_NextHandle++));
     Scene& scene = *m_Loaded.back();
     m_Active = &scene;
 
-    LoadContext ctx("Scenes/" + name);
     std::vector<Object*> roots;
-    const nlohmann::json& objects = doc.is_array() ? doc : doc["objects"];
-    if (objects.is_array())
-        for (const auto& entry : objects)
+    if (objects)
+        for (size_t i = 0; i < objects->size(); ++i) {
+            const nlohmann::json& entry = (*objects)[i];
+            if (!entry.is_object()) {
+                KeyScope key(ctx, "objects[" + std::to_string(i) + "]");
+                WarnType(entry, "an object entry", ctx);
+                continue;
+            }
             if (Object* o = DocumentReader::ReadObject(entry, nullptr, ctx)) roots.push_back(o);
+        }
     ctx.ResolveAll();
     for (Object* root : roots)
         Engine::Get().Activate(*root);
@@ -158,6 +184,7 @@ void SceneManager::ActivateScene(const std::string& name, const std::string& doc
     auto listeners = m_Listeners;
     for (auto& [id, fn] : listeners)
         fn(scene);
+    return true;
 }
 
 } // namespace eng
