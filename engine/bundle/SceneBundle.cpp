@@ -105,6 +105,13 @@ void SceneBundle::SetPackagedFolder(std::string folder) {
     g_PackagedFolder = std::move(folder);
 }
 
+std::vector<std::string> SceneBundle::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, document] : m_Scenes)
+        names.push_back(name);
+    return names;
+}
+
 std::optional<std::string> SceneBundle::SceneDocument(const std::string& name) const {
     auto it = m_Scenes.find(name);
     if (it == m_Scenes.end()) return std::nullopt;

@@ -271,6 +271,39 @@ bool DocumentReader::Parse(std::string_view text, json& out, std::string& error)
     return true;
 }
 
+bool DocumentReader::IsScene(const json& doc) {
+    return doc.is_array() || doc.is_object();
+}
+
+std::vector<Object*> DocumentReader::ReadScene(const json& doc, LoadContext& ctx) {
+    const json* objects = doc.is_array() ? &doc : nullptr;
+    if (doc.is_object()) {
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "objects") {
+                KeyScope key(ctx, it.key());
+                ctx.Warn("unknown key");
+            }
+        if (auto it = doc.find("objects"); it != doc.end() && it->is_array()) {
+            objects = &*it;
+        } else {
+            KeyScope key(ctx, "objects");
+            WarnType(it == doc.end() ? json() : *it, "an array of objects", ctx);
+        }
+    }
+    std::vector<Object*> roots;
+    if (!objects) return roots;
+    for (size_t i = 0; i < objects->size(); ++i) {
+        const json& entry = (*objects)[i];
+        if (!entry.is_object()) {
+            KeyScope key(ctx, Indexed("objects", i));
+            WarnType(entry, "an object entry", ctx);
+            continue;
+        }
+        if (Object* o = ReadEntry(entry, nullptr, ctx, true)) roots.push_back(o);
+    }
+    return roots;
+}
+
 Object* DocumentReader::ReadObject(const json& entry, Object* parent, LoadContext& ctx) {
     return ReadEntry(entry, parent, ctx, true);
 }

@@ -38,6 +38,11 @@ public:
     /// Whether `value` nests at most `limit` arrays and objects deep (walked without recursion).
     static bool WithinDepth(const nlohmann::json& value, int limit);
 
+    /// Whether `doc` has a scene's shape: {"objects": [...]} or, written by hand, the bare list.
+    static bool IsScene(const nlohmann::json& doc);
+    /// Reads a scene's objects (without running any hook) and returns its roots; the caller
+    /// resolves `ctx`. Entries that are not objects, and unknown keys, are warned about.
+    static std::vector<Object*> ReadScene(const nlohmann::json& doc, LoadContext& ctx);
     /// Reads one object entry (and its subtree) without running any hook. Top-level entries become
     /// roots of `ctx`.
     static Object* ReadObject(const nlohmann::json& entry, Object* parent, LoadContext& ctx);

@@ -168,12 +168,16 @@ template <class C> struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<
 
 template <class T> struct FieldCodec<Asset<T>> {
     static void Read(const nlohmann::json& j, Asset<T>& v, LoadContext& ctx) {
-        if (j.is_string())
+        if (j.is_string()) {
             v = Asset<T>(j.get<std::string>());
-        else if (j.is_null())
+            if (!v.Path().empty())
+                ctx.NoteResource(v.Path(),
+                                 [](const std::string& path) { return Resources::Load<T>(path) != nullptr; });
+        } else if (j.is_null()) {
             v = Asset<T>();
-        else
+        } else {
             WarnType(j, "a resource path or null", ctx);
+        }
     }
     static void Write(nlohmann::json& j, const Asset<T>& v, SaveContext&) { j = v.Path(); }
 };

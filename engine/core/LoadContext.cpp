@@ -9,7 +9,8 @@
 namespace eng {
 
 LoadContext::LoadContext(std::string documentName, const LoadContext* outer)
-    : m_Document(std::move(documentName)), m_Outer(outer), m_Depth(outer ? outer->m_Depth : 0) {}
+    : m_Document(std::move(documentName)), m_Outer(outer), m_Depth(outer ? outer->m_Depth : 0),
+      m_ResourceUses(outer ? outer->m_ResourceUses : nullptr) {}
 
 void LoadContext::DeferObject(std::string path, std::function<void(Object*)> set) {
     m_Pending.push_back({std::move(path), m_Current, Where(), std::move(set)});

@@ -12,6 +12,13 @@ namespace eng {
 
 class Object;
 
+/// A resource path a document's field names, with the loader that must find it (for checkers).
+struct ResourceUse {
+    std::string where; ///< as LoadContext::Where()
+    std::string path;
+    bool (*loads)(const std::string& path) = nullptr;
+};
+
 class LoadContext {
 public:
     /// `outer` is the document that includes this one as a template (nullptr for a top document).
@@ -42,6 +49,12 @@ public:
     /// Whether `templatePath` is this document or one that includes it; `chain` gets the path of
     /// includes from the top document to here.
     bool Includes(const std::string& templatePath, std::string& chain) const;
+    /// Collects every resource that fields of this document (and the templates it includes) name
+    /// into `uses`; off unless a checker asks.
+    void CollectResources(std::vector<ResourceUse>* uses) { m_ResourceUses = uses; }
+    void NoteResource(const std::string& path, bool (*loads)(const std::string&)) {
+        if (m_ResourceUses) m_ResourceUses->push_back({Where(), path, loads});
+    }
     /// Object nesting depth, counted across included templates.
     int Depth() const { return m_Depth; }
     void EnterObject() { ++m_Depth; }
@@ -63,6 +76,7 @@ private:
     std::vector<std::string> m_Keys;
     std::vector<Pending> m_Pending;
     const std::vector<Object*>* m_Externals = nullptr;
+    std::vector<ResourceUse>* m_ResourceUses = nullptr;
 };
 
 /// Names the key being read for the lifetime of the scope.

@@ -142,22 +142,7 @@ bool SceneManager::ActivateScene(const std::string& name, const std::string& doc
         Log::Error("Scene '" + name + "' " + why + ": not loaded");
         return false;
     }
-    LoadContext ctx("Scenes/" + name);
-    // A scene is {"objects": [...]} or, written by hand, the bare list of objects.
-    const nlohmann::json* objects = doc.is_array() ? &doc : nullptr;
-    if (doc.is_object()) {
-        for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "objects") {
-                KeyScope key(ctx, it.key());
-                ctx.Warn("unknown key");
-            }
-        if (auto it = doc.find("objects"); it != doc.end() && it->is_array())
-            objects = &*it;
-        else {
-            KeyScope key(ctx, "objects");
-            WarnType(it == doc.end() ? nlohmann::json() : *it, "an array of objects", ctx);
-        }
-    } else if (!doc.is_array()) {
+    if (!DocumentReader::IsScene(doc)) {
         Log::Error("Scene '" + name + "' is not a scene document (" + DescribeValue(doc) + "): not loaded");
         return false;
     }
@@ -166,17 +151,8 @@ bool SceneManager::ActivateScene(const std::string& name, const std::string& doc
     Scene& scene = *m_Loaded.back();
     m_Active = &scene;
 
-    std::vector<Object*> roots;
-    if (objects)
-        for (size_t i = 0; i < objects->size(); ++i) {
-            const nlohmann::json& entry = (*objects)[i];
-            if (!entry.is_object()) {
-                KeyScope key(ctx, "objects[" + std::to_string(i) + "]");
-                WarnType(entry, "an object entry", ctx);
-                continue;
-            }
-            if (Object* o = DocumentReader::ReadObject(entry, nullptr, ctx)) roots.push_back(o);
-        }
+    LoadContext ctx("Scenes/" + name);
+    std::vector<Object*> roots = DocumentReader::ReadScene(doc, ctx);
     ctx.ResolveAll();
     for (Object* root : roots)
         Engine::Get().Activate(*root);
