@@ -73,7 +73,8 @@ std::shared_ptr<SceneBundle> SceneBundle::Parse(std::string_view bytes, std::str
     // Scenes are written back out as text below, which walks them recursively.
     if (!DocumentReader::WithinDepth(doc, DocumentReader::MaxJsonDepth + 2))
         return fail("is nested too deeply");
-    if (doc.value("bundle", std::string()) != kMagic) return fail("is not a scene bundle");
+    auto magic = doc.find("bundle");
+    if (magic == doc.end() || !magic->is_string() || *magic != kMagic) return fail("is not a scene bundle");
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)
         return fail("has an unknown format version");
