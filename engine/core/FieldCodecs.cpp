@@ -167,8 +167,9 @@ void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, LoadContext& ctx
         KeyScope key(ctx, "[" + std::to_string(i) + "]");
         if (!ReadFloat(j[i], c[i], ctx)) return;
         if (c[i] < 0 || c[i] > 1) {
+            // Kept as near as it can be: a copy of a colour tweened past white stays bright.
             ctx.Warn(DescribeValue(j[i]) + " is out of range 0..1");
-            return;
+            c[i] = std::clamp(c[i], 0.0f, 1.0f);
         }
     }
     v = {c[0], c[1], c[2], c[3]};

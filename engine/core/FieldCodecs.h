@@ -136,11 +136,16 @@ template <class V> struct FieldCodec<std::vector<V>> {
     }
 };
 
+/// null or "": no object (a copy writes an empty reference as "").
+inline bool IsNoReference(const nlohmann::json& j) {
+    return j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty());
+}
+
 /// Object references: a path of names inside the same document ("Car/Body", or "./Wheel" from the
 /// component's own object). Resolved once the whole document exists.
 template <> struct FieldCodec<Ref<Object>> {
     static void Read(const nlohmann::json& j, Ref<Object>& v, LoadContext& ctx) {
-        if (j.is_null())
+        if (IsNoReference(j))
             v.Reset();
         else if (j.is_string())
             ctx.DeferObject(j.get<std::string>(), [&v](Object* o) { v.Reset(o); });
@@ -152,7 +157,7 @@ template <> struct FieldCodec<Ref<Object>> {
 
 template <class C> struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static void Read(const nlohmann::json& j, Ref<C>& v, LoadContext& ctx) {
-        if (j.is_null())
+        if (IsNoReference(j))
             v.Reset();
         else if (j.is_string())
             ctx.DeferObject(j.get<std::string>(),

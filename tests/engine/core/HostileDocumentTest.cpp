@@ -196,6 +196,15 @@ TEST_F(HostileDocumentTest, AFaultyFieldKeepsItsValueAndItsNeighboursLoad) {
     EXPECT_FLOAT_EQ(s->_Tint.g, 0);
 }
 
+TEST_F(HostileDocumentTest, ACopyOfALiveObjectReadsBackWithoutAWarning) {
+    ASSERT_TRUE(engine.Scenes().ActivateScene("t", Scene("", R"("_Target": null, "_Steps": [1, 2])")));
+    engine.ClearTrace();
+    eng::Object* copy = eng::Instantiate(engine.Engine().FindObject("Root"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Strict>()->_Steps, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(Logged("warning").empty()) << Logged("warning").front();
+}
+
 TEST_F(HostileDocumentTest, WhatCannotBeASceneIsRefusedAndTheCurrentSceneStays) {
     std::string deep = R"({"objects": [)";
     for (int i = 0; i < 30000; ++i)
