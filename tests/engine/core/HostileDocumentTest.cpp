@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -330,6 +332,26 @@ TEST(HostileBundleTest, BundlesOfBadScenesAreRefusedOrLoadWithWarnings) {
     ASSERT_TRUE(engine.Scenes().ActivateScene("odd", *bundle->SceneDocument("odd")));
     EXPECT_NE(engine.Engine().FindObject("Keeper"), nullptr);
     EXPECT_EQ(engine.CountTraced("log", "warning Scenes/odd: object 'Object'"), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostileTemplateTest, ARefusedBackgroundLoadFailsAndTheCurrentSceneStays) {
+    Write("Scenes/number.json", "5");
+    TestEngine own(m_Dir.string());
+    own.LoadScene("cycle");
+    auto load = own.Scenes().LoadSceneAsync("number");
+    ASSERT_NE(load, nullptr);
+    for (int i = 0; i < 2000 && !load->IsDone(); ++i) {
+        own.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(load->Failed()) << "the game's scene change sees the failure and recovers";
+    EXPECT_NE(own.Engine().FindObject("Fine"), nullptr);
+    EXPECT_TRUE(own.Traced("log", "error Scene 'number' is not a scene document (the number 5): not loaded"));
 }
 
 } // namespace
