@@ -72,7 +72,8 @@ void GarageFirstFrame(benchmark::State& state) {
         while (!Filled() && frames < 600) {
             auto start = std::chrono::steady_clock::now();
             engine->Step();
-            fillMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            fillMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             ++frames;
         }
         engine->RenderPicture();

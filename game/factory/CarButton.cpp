@@ -22,7 +22,8 @@ void CarButton::OnClick() {
     // Another button's change already runs: this body is not the one chosen.
     if (!level || !level->LoadScene("builder", LoadDelay, LoadMode::LoadingCacheStreamFadeInAsync)) return;
     if (MgrTool* tool = App::Tool()) tool->PopScale(&GetObject(), 0);
-    if (MgrAudio* audio = App::Audio(); audio && !_AudioName.empty()) audio->PlayKeyed(_AudioName, false, 1, 1);
+    if (MgrAudio* audio = App::Audio(); audio && !_AudioName.empty())
+        audio->PlayKeyed(_AudioName, false, 1, 1);
     if (MgrData* data = App::Data()) data->_Car = std::make_shared<CarData>(_ID);
     if (collider) collider->SetEnabled(false);
 }

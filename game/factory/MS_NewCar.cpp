@@ -35,7 +35,8 @@ void MS_NewCar::Start() {
     Detection::IfWideScreen([this] {
         if (_DeleteButton) _DeleteButton->GetTransform().SetLocalPosition({-2.5f, -1.1f, 0});
     });
-    if (_AddButton) eng::UIEventListener::Get(*_AddButton).Click.Add(this, [this](eng::Object&) { OnAddCar(); });
+    if (_AddButton)
+        eng::UIEventListener::Get(*_AddButton).Click.Add(this, [this](eng::Object&) { OnAddCar(); });
     if (_DeleteButton)
         eng::UIEventListener::Get(_DeleteButton->GetObject()).Click.Add(this, [this](eng::Object&) {
             OnToggleDelete();

@@ -87,7 +87,8 @@ public:
 private:
     void ShowBody(const CarData& car);
     void ShowTopLight(const CarData& car);
-    void ReplaceWheel(eng::Ref<eng::Object>& wheel, int id, eng::WheelJoint2D* joint, eng::HingeJoint2D* spring);
+    void ReplaceWheel(eng::Ref<eng::Object>& wheel, int id, eng::WheelJoint2D* joint,
+                      eng::HingeJoint2D* spring);
     void AddDecorations(const std::vector<DecorateData>& list,
                         const std::vector<eng::Asset<eng::Template>>& prefabs, const char* what, bool rocket);
     void SetOnlyClick(eng::Object* button, void (PhotoCar::*handler)());

@@ -46,8 +46,10 @@ void ConfirmView::Start() {
     if (_English) _English->SetActive(!chinese);
     eng::Time::SetTimeScale(0);
     m_Paused = true;
-    if (closeButton) eng::UIEventListener::Get(*closeButton).Click.Add(this, [this](eng::Object&) { OnClose(); });
-    if (trueButton) eng::UIEventListener::Get(*trueButton).Click.Add(this, [this](eng::Object&) { OnConfirm(); });
+    if (closeButton)
+        eng::UIEventListener::Get(*closeButton).Click.Add(this, [this](eng::Object&) { OnClose(); });
+    if (trueButton)
+        eng::UIEventListener::Get(*trueButton).Click.Add(this, [this](eng::Object&) { OnConfirm(); });
 }
 
 void ConfirmView::OnDestroy() {
@@ -69,8 +71,8 @@ void ConfirmView::OnClose() {
 void ConfirmView::OnConfirm() {
     PlayPress();
     Resume();
-    LoadMode mode =
-        _BackLevelName == "newcar" ? LoadMode::LoadingCacheStreamFadeInAsync : LoadMode::LoadingCacheStreamFadeAsync;
+    LoadMode mode = _BackLevelName == "newcar" ? LoadMode::LoadingCacheStreamFadeInAsync
+                                               : LoadMode::LoadingCacheStreamFadeAsync;
     if (MgrLevel* level = App::Level()) level->LoadScene(_BackLevelName, 0, mode);
     eng::Destroy(&GetObject());
 }
