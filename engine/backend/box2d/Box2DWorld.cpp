@@ -71,7 +71,7 @@ void WritePose(Transform& t, Vector2 position, float radians, const b2Rot& q, bo
     if (!t.Parent()) {
         if (turned) {
             Quaternion r = t.LocalRotation();
-            if (r.x == 0 && r.y == 0)
+            if ((r.x == 0 && r.y == 0) || !std::isfinite(r.ZAngle()))
                 t.SetLocalRotation(FromCosSin(q.c, q.s));
             else
                 t.SetLocalRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
@@ -81,10 +81,10 @@ void WritePose(Transform& t, Vector2 position, float radians, const b2Rot& q, bo
         return;
     }
     Quaternion r = t.Rotation();
-    if (!(r.x == 0 && r.y == 0) && std::isfinite(r.ZAngle()))
-        t.SetRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
-    else
+    if ((r.x == 0 && r.y == 0) || !std::isfinite(r.ZAngle()))
         t.SetRotation(Quaternion::FromZ(degrees));
+    else
+        t.SetRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
     Vector3 wp = t.Position();
     t.SetPosition({position.x, position.y, std::isfinite(wp.z) ? wp.z : 0.0f});
 }
