@@ -1,5 +1,6 @@
 #include "engine/backend/box2d/Box2DContactTracker.h"
 
+#include "engine/backend/box2d/Box2DConvert.h"
 #include "engine/backend/box2d/Box2DWorld.h"
 #include "engine/physics/Collider2D.h"
 
@@ -8,9 +9,6 @@
 namespace eng {
 
 namespace {
-ColliderProxy* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
-}
 Vector2 VelocityOf(const b2Fixture* f) {
     const b2Vec2& v = f->GetBody()->GetLinearVelocity();
     return {v.x, v.y};
@@ -19,6 +17,8 @@ Vector2 VelocityOf(const b2Fixture* f) {
 
 Box2DContactTracker::~Box2DContactTracker() {
     for (Pair* p : m_Active)
+        delete p;
+    for (Pair* p : m_Spare)
         delete p;
 }
 
@@ -31,7 +31,13 @@ void Box2DContactTracker::Begin(b2Contact* contact) {
     Key key = MakeKey(a, b);
     Pair*& pair = m_Pairs[key];
     if (!pair) {
-        pair = new Pair;
+        if (m_Spare.empty()) {
+            pair = new Pair;
+        } else {
+            pair = m_Spare.back();
+            m_Spare.pop_back();
+            *pair = Pair{};
+        }
         pair->a = const_cast<ColliderProxy*>(key.a);
         pair->b = const_cast<ColliderProxy*>(key.b);
     }
@@ -69,7 +75,7 @@ void Box2DContactTracker::Compact() {
     size_t kept = 0;
     for (Pair* p : m_Active) {
         if (p->ended)
-            delete p;
+            m_Spare.push_back(p);
         else
             m_Active[kept++] = p;
     }
