@@ -15,11 +15,17 @@ Vector2 VelocityOf(const b2Fixture* f) {
 }
 } // namespace
 
-Box2DContactTracker::~Box2DContactTracker() {
-    for (Pair* p : m_Active)
-        delete p;
-    for (Pair* p : m_Spare)
-        delete p;
+Box2DContactTracker::Pair* Box2DContactTracker::NewPair() {
+    if (m_Spare.empty()) {
+        constexpr int BlockSize = 64;
+        m_PairBlocks.push_back(std::make_unique<Pair[]>(BlockSize));
+        for (int i = BlockSize - 1; i >= 0; --i)
+            m_Spare.push_back(&m_PairBlocks.back()[i]);
+    }
+    Pair* pair = m_Spare.back();
+    m_Spare.pop_back();
+    *pair = Pair{};
+    return pair;
 }
 
 void Box2DContactTracker::Begin(b2Contact* contact) {
@@ -31,13 +37,7 @@ void Box2DContactTracker::Begin(b2Contact* contact) {
     Key key = MakeKey(a, b);
     Pair*& pair = m_Pairs[key];
     if (!pair) {
-        if (m_Spare.empty()) {
-            pair = new Pair;
-        } else {
-            pair = m_Spare.back();
-            m_Spare.pop_back();
-            *pair = Pair{};
-        }
+        pair = NewPair();
         pair->a = const_cast<ColliderProxy*>(key.a);
         pair->b = const_cast<ColliderProxy*>(key.b);
     }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <memory_resource>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,6 @@ public:
     };
 
     Box2DContactTracker() = default;
-    ~Box2DContactTracker();
     Box2DContactTracker(const Box2DContactTracker&) = delete;
     Box2DContactTracker& operator=(const Box2DContactTracker&) = delete;
 
@@ -71,6 +71,7 @@ private:
             return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
         }
     };
+    Pair* NewPair();
     static Key MakeKey(const ColliderProxy* a, const ColliderProxy* b) {
         return a < b ? Key{a, b} : Key{b, a};
     }
@@ -80,6 +81,8 @@ private:
     std::pmr::unsynchronized_pool_resource m_PairNodes;
     std::pmr::unordered_map<Key, Pair*, KeyHash> m_Pairs{&m_PairNodes};
     std::vector<Pair*> m_Active;
+    /// Pairs are made 64 at a time and never freed before the tracker.
+    std::vector<std::unique_ptr<Pair[]>> m_PairBlocks;
     std::vector<Pair*> m_Spare;
     std::vector<Event> m_Events;
     long long m_Step = 0;
