@@ -134,13 +134,13 @@ void Box2DWorld::ReconnectJoint(JointProxy& jp) {
     jp.dirty = true;
 }
 
+// Box2D's motor and limit setters wake the bodies themselves when a value changes.
 void Box2DWorld::EnableJointMotor(JointProxy& jp, bool enable) {
     if (!jp.joint2) return;
     if (jp.joint->Kind() == JointKind2D::Wheel)
         static_cast<b2WheelJoint*>(jp.joint2)->EnableMotor(enable);
     else if (jp.joint->Kind() == JointKind2D::Hinge)
         static_cast<b2RevoluteJoint*>(jp.joint2)->EnableMotor(enable);
-    WakeBoth(*jp.joint2);
 }
 
 bool Box2DWorld::SetJointMotor(JointProxy& jp, const JointMotor2D& motor) {
@@ -156,14 +156,12 @@ bool Box2DWorld::SetJointMotor(JointProxy& jp, const JointMotor2D& motor) {
         rj->SetMotorSpeed(speed);
         rj->SetMaxMotorTorque(motor._MaxMotorTorque);
     }
-    WakeBoth(*jp.joint2);
     return true;
 }
 
 void Box2DWorld::EnableJointLimits(JointProxy& jp, bool enable) {
     if (!jp.joint2 || jp.joint->Kind() != JointKind2D::Hinge) return;
     static_cast<b2RevoluteJoint*>(jp.joint2)->EnableLimit(enable);
-    WakeBoth(*jp.joint2);
 }
 
 bool Box2DWorld::SetJointLimits(JointProxy& jp, const JointAngleLimits2D& limits) {
@@ -171,15 +169,13 @@ bool Box2DWorld::SetJointLimits(JointProxy& jp, const JointAngleLimits2D& limits
     if (!jp.joint2 || jp.joint->Kind() != JointKind2D::Hinge) return true;
     static_cast<b2RevoluteJoint*>(jp.joint2)->SetLimits(std::min(limits._Min, limits._Max) * Deg2Rad,
                                                         std::max(limits._Min, limits._Max) * Deg2Rad);
-    WakeBoth(*jp.joint2);
     return true;
 }
 
 bool Box2DWorld::SetJointSpring(JointProxy& jp, float hertz, float ratio) {
     if (!Accept(SaneSpring(hertz, ratio), jp.joint->GetObject(), "a joint spring")) return false;
     if (!jp.joint2) return true;
-    UpdateSpring(jp, hertz, ratio);
-    WakeBoth(*jp.joint2);
+    if (UpdateSpring(jp, hertz, ratio)) WakeBoth(*jp.joint2);
     return true;
 }
 
@@ -198,18 +194,27 @@ void Box2DWorld::RefreshJointsOf(BodyProxy& p) {
     }
 }
 
-// Stiffness and damping follow from the frequency and ratio and the bodies' masses now.
-void Box2DWorld::UpdateSpring(JointProxy& jp, float hertz, float ratio) {
+// Stiffness and damping follow from the frequency and ratio and the bodies' masses now. True when
+// they changed (Box2D's spring setters wake nothing).
+bool Box2DWorld::UpdateSpring(JointProxy& jp, float hertz, float ratio) {
     b2Joint* joint = jp.joint2;
     float k, c;
     SoftSpring(hertz, ratio, joint->GetBodyA(), joint->GetBodyB(), k, c);
     if (jp.joint->Kind() == JointKind2D::Wheel) {
-        static_cast<b2WheelJoint*>(joint)->SetStiffness(k);
-        static_cast<b2WheelJoint*>(joint)->SetDamping(c);
-    } else if (jp.joint->Kind() == JointKind2D::Spring) {
-        static_cast<b2DistanceJoint*>(joint)->SetStiffness(k);
-        static_cast<b2DistanceJoint*>(joint)->SetDamping(c);
+        auto* wj = static_cast<b2WheelJoint*>(joint);
+        if (wj->GetStiffness() == k && wj->GetDamping() == c) return false;
+        wj->SetStiffness(k);
+        wj->SetDamping(c);
+        return true;
     }
+    if (jp.joint->Kind() == JointKind2D::Spring) {
+        auto* dj = static_cast<b2DistanceJoint*>(joint);
+        if (dj->GetStiffness() == k && dj->GetDamping() == c) return false;
+        dj->SetStiffness(k);
+        dj->SetDamping(c);
+        return true;
+    }
+    return false;
 }
 
 // ---- Making ----

@@ -144,7 +144,7 @@ public:
     JointProxy* EnableJoint(Joint2D& j);
     void RemoveJoint(Joint2D& j);
 
-    // ---- Body settings: one Box2D call each ----
+    // ---- Body settings: one Box2D call each, once the value is checked ----
     void SetBodyType(BodyProxy& p, RigidbodyType2D type);
     void SetMass(BodyProxy& p, float mass);
     /// nullopt takes the centre from the colliders again.
@@ -183,7 +183,8 @@ public:
     bool SetJointSpring(JointProxy& j, float hertz, float ratio);
 
     // ---- The fixed step ----
-    /// Takes in every change made by code since the last step: new and moved bodies, changed settings.
+    /// Takes in what code changes unseen between steps: moved Transforms (teleports, re-parented or
+    /// rescaled colliders), layers, joints waiting for their bodies or to be made anew.
     void Sync();
     /// Sync, one Box2D step of `dt` seconds, poses written back, contact hooks called.
     void FixedStep(float dt);
@@ -262,7 +263,7 @@ private:
     void BuildJoint(JointProxy& j);
     b2Joint* CreateJoint(JointProxy& j, b2Body& own, b2Body& other, Vector2 anchor, Vector2 otherAnchor);
     void DestroyJoint(JointProxy& j);
-    void UpdateSpring(JointProxy& j, float hertz, float ratio);
+    bool UpdateSpring(JointProxy& j, float hertz, float ratio);
     void SortBodies();
     void WriteBack();
     void DeliverStays();
