@@ -16,6 +16,9 @@
 #include "game/core/FadeScene.h"
 #include "game/frontend/MS_Demo.h"
 #include "game/frontend/NumLockView.h"
+// Front screens: the home button and the back key.
+#include "game/frontend/Home.h"
+#include "game/frontend/QuitApp.h"
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
@@ -67,6 +70,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // Front screens: the home button and the back key.
+    TypeRegistry::Register<Home>();
+    TypeRegistry::Register<QuitApp>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();
