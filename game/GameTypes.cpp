@@ -18,7 +18,10 @@
 #include "game/frontend/NumLockView.h"
 // Front screens: the home button and the back key.
 #include "game/frontend/Home.h"
+#include "game/frontend/MS_Logo.h"
 #include "game/frontend/QuitApp.h"
+#include "game/frontend/SplashScreen.h"
+#include "game/frontend/Title.h"
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
@@ -73,6 +76,9 @@ void RegisterGameTypes() {
     // Front screens: the home button and the back key.
     TypeRegistry::Register<Home>();
     TypeRegistry::Register<QuitApp>();
+    TypeRegistry::Register<SplashScreen>();
+    TypeRegistry::Register<MS_Logo>();
+    TypeRegistry::Register<Title>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();

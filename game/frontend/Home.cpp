@@ -27,7 +27,8 @@ void Home::Describe(eng::Fields<Home>& f) {
 }
 
 LoadMode Home::ModeFor(const std::string& scene) {
-    return scene == "newcar" ? LoadMode::LoadingCacheStreamFadeInAsync : LoadMode::LoadingCacheStreamFadeAsync;
+    return scene == "newcar" ? LoadMode::LoadingCacheStreamFadeInAsync
+                             : LoadMode::LoadingCacheStreamFadeAsync;
 }
 
 void Home::Start() {
@@ -52,7 +53,8 @@ eng::Object* Home::VisibleLook() const {
 
 void Home::OnPress(bool pressed) {
     if (m_Blocked) return;
-    if (eng::Object* look = VisibleLook()) eng::ScaleTween::Begin(*look, PressSeconds, Uniform(pressed ? PressScale : 1));
+    if (eng::Object* look = VisibleLook())
+        eng::ScaleTween::Begin(*look, PressSeconds, Uniform(pressed ? PressScale : 1));
 }
 
 void Home::OnClick() {

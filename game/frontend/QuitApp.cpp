@@ -85,8 +85,9 @@ bool QuitApp::OpenConfirm() {
     if (m_Popup || ConfirmExists()) return true;
     auto tmpl = eng::Resources::Load<eng::Template>(ConfirmPath);
     if (!tmpl) {
-        eng::Log::Error("The leave-confirmation popup template is missing");
-        return true;
+        // A child must still get out: without the popup the key leads straight to the way out.
+        eng::Log::Error("The leave-confirmation popup template is missing; the back key leaves at once");
+        return LoadBackScene();
     }
     eng::UIRoot* root = eng::UIRoot::Find();
     eng::Object* popup = root ? root->AddChild(tmpl) : eng::Instantiate(tmpl);
