@@ -77,7 +77,8 @@ TEST_P(LevelRun, TheFinishHardlyDependsOnTheFrameLength) {
     for (float frame : {1 / 30.0f, 1 / 50.0f, 1 / 60.0f, 1 / 120.0f}) {
         times.push_back(ArrivalTime(GetParam(), frame));
         std::printf("%s at 1/%.0f s frames: %.1f s\n", GetParam().c_str(), 1 / frame, times.back());
-        EXPECT_LT(times.back(), TimeLimit) << GetParam() << " not finished at frames of 1/" << 1 / frame << " s";
+        EXPECT_LT(times.back(), TimeLimit)
+            << GetParam() << " not finished at frames of 1/" << 1 / frame << " s";
     }
     auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
     EXPECT_LE(*slowest, 1.5f * *fastest) << GetParam();
