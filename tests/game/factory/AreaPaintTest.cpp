@@ -1,8 +1,10 @@
 // Painting the car body: the blend rule and the alpha mask on the real body picture, stamps at the
 // picture's edges, the spray and scatter rate limits, stamping along fast moves, and the touch
 // rules (only finger 0 paints; a touch that starts off the body or ends breaks the line).
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/factory/PaintBrush.h"
 #include "tests/game/factory/PaintFixture.h"
 
@@ -301,16 +303,40 @@ TEST_F(AreaPaintTest, TheSharedContentPictureIsNeverPainted) {
     EXPECT_NE(paint->GetTexture()->Pixels(), before);
 }
 
-TEST_F(AreaPaintTest, StrokesPlayTheToolSoundWhileTheFingerMoves) {
-    paint->_PaintColor = Blue;
+TEST_F(AreaPaintTest, WhileTheFingerMovesTheToolSoundsAndSparklesAndStopsOnLift) {
     paint->UsePencil();
     engine->ClearTrace();
+    eng::Object* effect = paint->GetObject().FindChild("PencilParticle");
+    ASSERT_NE(effect, nullptr);
+    auto* particles = effect->GetComponent<eng::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    auto* sound = paint->GetObject().FindChild("Audio")->GetComponent<eng::AudioSource>();
+    ASSERT_NE(sound, nullptr);
     Down(256, 128);
-    Move(266, 128);
+    EXPECT_FALSE(sound->IsPlaying()) << "a touch alone makes no sound";
+    for (int x = 260; x < 300; x += 4)
+        Move(float(x), 128);
     EXPECT_TRUE(engine->Traced("sound", "pencil"));
-    Up(266, 128);
-    eng::Object* audio = paint->GetObject().FindChild("Audio");
-    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_TRUE(particles->IsPlaying());
+    EXPECT_GT(particles->ParticleCount(), 0);
+    EXPECT_EQ(particles->_StartColor, paint->_PaintColor);
+    // The effect follows the finger.
+    const eng::Vector3 finger =
+        paint->GetTransform().TransformPoint({(296.5f - 256) / 100, (128.5f - 128) / 100, 0});
+    EXPECT_NEAR(effect->GetTransform().Position().x, finger.x, 0.05f);
+    EXPECT_NEAR(effect->GetTransform().Position().y, finger.y, 0.05f);
+    Up(296, 128);
+    EXPECT_FALSE(sound->IsPlaying());
+    EXPECT_FALSE(particles->IsPlaying());
+    // Another tool brings its own effect and sound.
+    paint->UseSpray(eng::Resources::Load<eng::Texture>("Area Paint/Brushes/Spray"), Blue);
+    EXPECT_EQ(paint->GetObject().FindChild("PencilParticle"), nullptr);
+    EXPECT_NE(paint->GetObject().FindChild("SprayParticle"), nullptr);
+    Down(256, 128);
+    Move(270, 128);
+    EXPECT_TRUE(engine->Traced("sound", "spray"));
+    Up(270, 128);
 }
 
 } // namespace
