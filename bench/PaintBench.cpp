@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/image/Image.h"
 #include "engine/render/Texture.h"
+#include "game/factory/AreaPaint.h"
 #include "game/factory/PaintBrush.h"
 #include "game/factory/PaintCanvas.h"
 #include "tests/support/TestEngine.h"
@@ -175,26 +176,29 @@ void BM_PaintingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintingFrame)->DenseRange(0, 3)->ArgName("tool")->Unit(benchmark::kMillisecond);
 
-/// The painted body as it is saved: PNG encoding alone, and encoding plus the atomic write.
+/// The painted body as it is saved. Arg 0: PNG encoding alone; 1: encoding and the atomic write
+/// (temporary file, flush, rename); 2: only what a save on a worker thread would cost the frame,
+/// the copy of the picture (AreaPaint::Picture).
 void BM_SavePaintedBody(benchmark::State& state) {
-    auto body = FreshBody();
-    PaintCanvas canvas(body->MutablePixels().data(), body->Width(), body->Height());
-    const PaintBrush brush = ToolBrush(1);
-    for (auto [x, y] : StampPoints(body->Width(), body->Height()))
-        canvas.Stamp(brush, x, y);
+    TestEngine& engine = Engine();
+    engine.LoadScene("painttest");
+    engine.Step(2);
+    AreaPaint* paint = engine.Engine().FindObject("Body")->GetComponent<AreaPaint>();
+    paint->UseBrush(eng::Resources::Load<eng::Texture>("Area Paint/Brushes/Brush"), {0.2f, 0.4f, 1, 1});
+    for (auto [x, y] : StampPoints(512, 256))
+        paint->Stamp(x, y);
     const std::string dir = TestEngine::MakeTempDir();
     for (auto _ : state) {
-        eng::Image picture(body->Width(), body->Height());
-        const std::vector<uint8_t> topDown = body->CopyPixels(eng::RowOrder::TopDown);
-        std::memcpy(picture.Data(), topDown.data(), topDown.size());
+        eng::Image picture = paint->Picture();
         if (state.range(0) == 0)
             benchmark::DoNotOptimize(picture.EncodePng());
-        else
+        else if (state.range(0) == 1)
             picture.WritePng(dir + "/Body.png");
+        benchmark::DoNotOptimize(picture.Data());
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SavePaintedBody)->Arg(0)->Arg(1)->ArgName("write")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePaintedBody)->DenseRange(0, 2)->ArgName("step")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

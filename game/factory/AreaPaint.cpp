@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/image/Image.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -18,7 +19,9 @@
 #include "engine/render/Texture.h"
 #include "game/factory/StrokeLine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -117,6 +120,14 @@ void AreaPaint::LoadPixels(const std::shared_ptr<eng::Texture>& source) {
     m_Texture->SetName(source ? source->Name() + " (painted)" : "painted body");
     m_Canvas = PaintCanvas(m_Texture->MutablePixels().data(), width, height);
     m_LineBroken = true;
+}
+
+eng::Image AreaPaint::Picture() const {
+    if (!m_Texture || m_Texture->Width() == 0 || m_Texture->Height() == 0) return {};
+    eng::Image picture(m_Texture->Width(), m_Texture->Height());
+    const std::vector<uint8_t> topDown = m_Texture->CopyPixels(eng::RowOrder::TopDown);
+    std::memcpy(picture.Data(), topDown.data(), std::min(topDown.size(), picture.SizeInBytes()));
+    return picture;
 }
 
 void AreaPaint::Upload() {

@@ -25,6 +25,7 @@
 
 namespace eng {
 class AudioSource;
+class Image;
 class Object;
 class ParticleSystem;
 class Texture;
@@ -75,6 +76,9 @@ public:
     bool CanPaint() const { return !m_Paused && m_Tool != PaintTool::Stop; }
     /// The painted picture (saved with the car).
     std::shared_ptr<eng::Texture> GetTexture() const { return m_Texture; }
+    /// A copy of the painted picture, top row first, as the car's PNG file stores it; empty when
+    /// there is no picture. Costs a copy of the pixels (about half a megabyte for a body).
+    eng::Image Picture() const;
 
     /// The round pencil of radius `_BrushSize` in `_PaintColor`.
     void UsePencil();

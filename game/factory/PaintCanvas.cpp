@@ -79,10 +79,12 @@ void Blend1(uint8_t* dst, const uint8_t* src, const uint8_t* weights) {
         dst[c] = uint8_t((dst[c] * (Full - weights[c]) + src[c] * weights[c]) / Full);
 }
 
-void BlendRow(uint8_t* dst, const uint8_t* src, const uint8_t* weights, int count) {
+/// Blends `count` pixels; up to `room` pixels may be touched, those past `count` having weight 0
+/// (the transparent end of the brush row), so a short row still goes in whole blocks.
+void BlendRow(uint8_t* dst, const uint8_t* src, const uint8_t* weights, int count, int room) {
     const Blender blender;
     int j = 0;
-    for (; j + 4 <= count; j += 4)
+    for (; j < count && j + 4 <= room; j += 4)
         blender.Blend4(dst + 4 * j, src + 4 * j, weights + 4 * j);
     for (; j < count; ++j)
         Blend1(dst + 4 * j, src + 4 * j, weights + 4 * j);
@@ -104,7 +106,7 @@ void PaintCanvas::Stamp(const PaintBrush& brush, int x, int y) {
         if (first >= end) continue;
         const size_t brushByte = (size_t(i) * size_t(brush.Width()) + size_t(first)) * 4;
         const size_t pictureByte = (size_t(bottom + i) * size_t(m_Width) + size_t(left + first)) * 4;
-        BlendRow(m_Pixels + pictureByte, rgba + brushByte, weights + brushByte, end - first);
+        BlendRow(m_Pixels + pictureByte, rgba + brushByte, weights + brushByte, end - first, j1 - first);
     }
     MarkRows(bottom + i0, bottom + i1);
 }

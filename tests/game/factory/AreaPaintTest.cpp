@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/image/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/factory/PaintBrush.h"
 #include "tests/game/factory/PaintFixture.h"
@@ -301,6 +302,18 @@ TEST_F(AreaPaintTest, TheSharedContentPictureIsNeverPainted) {
     paint->Stamp(256, 128);
     EXPECT_EQ(original->Pixels(), before);
     EXPECT_NE(paint->GetTexture()->Pixels(), before);
+}
+
+TEST_F(AreaPaintTest, ThePictureForSavingRunsTopRowFirst) {
+    UseOpaqueCanvas(16, 8);
+    paint->UseSticker(BrushRow({{10, 20, 30, 255}}));
+    paint->Stamp(15, 7); // the top-right pixel
+    const eng::Image picture = paint->Picture();
+    ASSERT_EQ(picture.Width(), 16);
+    ASSERT_EQ(picture.Height(), 8);
+    const uint8_t* corner = picture.PixelAt(15, 0);
+    EXPECT_EQ((std::vector<uint8_t>{corner[0], corner[1], corner[2]}), (std::vector<uint8_t>{10, 20, 30}));
+    EXPECT_EQ(picture.PixelAt(15, 7)[0], 128);
 }
 
 TEST_F(AreaPaintTest, WhileTheFingerMovesTheToolSoundsAndSparklesAndStopsOnLift) {
