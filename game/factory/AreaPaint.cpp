@@ -83,7 +83,6 @@ void AreaPaint::Describe(eng::Fields<AreaPaint>& f) {
 
 void AreaPaint::Awake() {
     LoadPixels(_PaintTex.Get());
-    BuildQuad();
     UsePencil();
 }
 
@@ -120,6 +119,7 @@ void AreaPaint::LoadPixels(const std::shared_ptr<eng::Texture>& source) {
     m_Texture->SetName(source ? source->Name() + " (painted)" : "painted body");
     m_Canvas = PaintCanvas(m_Texture->MutablePixels().data(), width, height);
     m_LineBroken = true;
+    BuildQuad(); // the sprite and the quad always show the picture being painted
 }
 
 eng::Image AreaPaint::Picture() const {

@@ -63,8 +63,8 @@ public:
     /// Shows the picture as the sprite and makes the quad the rays hit, sized to the picture.
     void BuildQuad();
     /// Paints from now on on a fresh copy of `source` (the car model's saved picture, or the
-    /// unpainted body); the shared content picture itself is never written. A null source leaves
-    /// an empty picture.
+    /// unpainted body) and shows it (BuildQuad); the shared content picture itself is never
+    /// written. A null source leaves an empty picture.
     void LoadPixels(const std::shared_ptr<eng::Texture>& source);
     /// Uploads the changed rows if anything was painted since the last upload.
     void Upload();
