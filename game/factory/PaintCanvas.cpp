@@ -81,8 +81,8 @@ void Blend1(uint8_t* dst, const uint8_t* src, const uint8_t* weights) {
 
 /// Blends `count` pixels; up to `room` pixels may be touched, those past `count` having weight 0
 /// (the transparent end of the brush row), so a short row still goes in whole blocks.
-void BlendRow(uint8_t* dst, const uint8_t* src, const uint8_t* weights, int count, int room) {
-    const Blender blender;
+inline void BlendRow(const Blender& blender, uint8_t* dst, const uint8_t* src, const uint8_t* weights,
+                     int count, int room) {
     int j = 0;
     for (; j < count && j + 4 <= room; j += 4)
         blender.Blend4(dst + 4 * j, src + 4 * j, weights + 4 * j);
@@ -100,13 +100,15 @@ void PaintCanvas::Stamp(const PaintBrush& brush, int x, int y) {
     if (j0 >= j1 || i0 >= i1) return;
     const uint8_t* rgba = brush.Pixels().data();
     const uint8_t* weights = brush.ChannelWeights().data();
+    const Blender blender;
     for (int i = i0; i < i1; ++i) {
         const PaintBrush::Span span = brush.RowSpan(i);
         const int first = std::max(j0, span.first), end = std::min(j1, span.end);
         if (first >= end) continue;
         const size_t brushByte = (size_t(i) * size_t(brush.Width()) + size_t(first)) * 4;
         const size_t pictureByte = (size_t(bottom + i) * size_t(m_Width) + size_t(left + first)) * 4;
-        BlendRow(m_Pixels + pictureByte, rgba + brushByte, weights + brushByte, end - first, j1 - first);
+        BlendRow(blender, m_Pixels + pictureByte, rgba + brushByte, weights + brushByte, end - first,
+                 j1 - first);
     }
     MarkRows(bottom + i0, bottom + i1);
 }
