@@ -174,9 +174,7 @@ void AreaPaint::UseSpray(const std::shared_ptr<eng::Texture>& brush, eng::Color 
 void AreaPaint::UseMultiScatter(const std::shared_ptr<eng::Texture>& brush,
                                 const std::vector<eng::Color>& colors) {
     TakeTool(PaintTool::Scatter);
-    m_ColorSet.clear();
-    for (const eng::Color& c : colors)
-        m_ColorSet.push_back(Rgba8::From(c));
+    SetColorSet(colors);
     LoadBrush(brush);
     m_Brush.Tint(Rgba8::From(_PaintColor));
 }
@@ -185,6 +183,12 @@ void AreaPaint::UseSticker(const std::shared_ptr<eng::Texture>& sticker) {
     m_Tool = PaintTool::Paster;
     StopFeedback();
     LoadBrush(sticker);
+}
+
+void AreaPaint::SetColorSet(const std::vector<eng::Color>& colors) {
+    m_ColorSet.clear();
+    for (const eng::Color& c : colors)
+        m_ColorSet.push_back(Rgba8::From(c));
 }
 
 void AreaPaint::LoadBrush(const std::shared_ptr<eng::Texture>& texture) {
@@ -199,10 +203,9 @@ void AreaPaint::LoadBrush(const std::shared_ptr<eng::Texture>& texture) {
 void AreaPaint::SetColor(eng::Color color, const std::vector<eng::Color>& colors) {
     if (m_Particles) m_Particles->SetColor(color);
     _PaintColor = color;
-    m_ColorSet.clear();
-    for (const eng::Color& c : colors)
-        m_ColorSet.push_back(Rgba8::From(c));
-    m_Brush.Tint(Rgba8::From(color));
+    SetColorSet(colors);
+    // A sticker keeps its own colours; the colour bar tints only the finger tools.
+    if (m_Tool != PaintTool::Paster) m_Brush.Tint(Rgba8::From(color));
 }
 
 void AreaPaint::StickAt(eng::Vector3 position) {

@@ -97,7 +97,7 @@ public:
     /// the body; nothing when it misses the body.
     void StickAt(eng::Vector3 position);
 
-    /// The colour bar's choice: paint colour and the scatter colours.
+    /// The colour bar's choice: paint colour and the scatter colours (a sticker keeps its own).
     void SetColor(eng::Color color, const std::vector<eng::Color>& colors);
     /// While a mounted decoration is moved, fingers do not paint.
     void Pause() { m_Paused = true; }
@@ -130,6 +130,7 @@ private:
     bool TooSoon(int x, int y, float minDistance, float minSeconds) const;
     void NoteScatterStamp(int x, int y);
     void LoadBrush(const std::shared_ptr<eng::Texture>& texture);
+    void SetColorSet(const std::vector<eng::Color>& colors);
     void TakeTool(PaintTool tool);
     void SetEffect();
     void SetSound();

@@ -234,6 +234,7 @@ TEST_F(AreaPaintTest, TheStickerToolPrintsOnlyThroughStickAt) {
     Move(40, 16);
     Up(40, 16);
     EXPECT_EQ(CountChanged(before), 0);
+    paint->SetColor(Blue, {Blue}); // a colour chosen meanwhile does not tint the sticker
     // The sticker's centre pixel lands on the world point, in the sticker's own colours.
     const eng::Vector3 world =
         paint->GetTransform().TransformPoint({(20.5f - 32) / 100, (10.5f - 16) / 100, 0});
