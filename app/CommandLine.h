@@ -9,6 +9,9 @@ struct Shot {
     std::string file;
 };
 
+/// The shortest frame --fixed-dt takes: below it a run of a few seconds would take for ever.
+constexpr float MinFixedDt = 1e-4f;
+
 struct CommandLine {
     bool headless = false;
     std::optional<long long> frames;
