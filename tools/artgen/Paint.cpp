@@ -38,10 +38,10 @@ Image SprayBrush() {
     Image img(64, 64);
     cairo_t* cr = img.Cr();
     Scatter rnd{9};
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < 420; ++i) {
         const double a = rnd.Next() * 2 * M_PI, r = 30 * std::sqrt(rnd.Next());
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.5 + 0.5 * rnd.Next());
-        Circle(cr, 32 + r * std::cos(a), 32 + r * std::sin(a), 0.8 + 1.2 * rnd.Next());
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6 + 0.4 * rnd.Next());
+        Circle(cr, 32 + r * std::cos(a), 32 + r * std::sin(a), 1.0 + 1.4 * rnd.Next());
         cairo_fill(cr);
     }
     return img;
