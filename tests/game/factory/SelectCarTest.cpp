@@ -142,3 +142,44 @@ INSTANTIATE_TEST_SUITE_P(Destinations, ConfirmBack,
                          [](const auto& p) { return std::string(p.param.scene); });
 
 } // namespace
+
+namespace {
+
+/// The way back from the garage and the body selection: the back key, held, asks once; the home
+/// button (after its first second) leads to the same scene.
+struct WayBackCase {
+    const char* scene;
+    const char* backTo;
+};
+class WayBack : public ::testing::TestWithParam<WayBackCase> {
+protected:
+    TestEngine engine;
+};
+
+TEST_P(WayBack, TheBackKeyHeldDownLeadsBackOnce) {
+    engine.LoadScene(GetParam().scene);
+    engine.RunFor(1.2f);
+    engine.KeyDown("Escape");
+    engine.RunFor(0.6f);
+    engine.KeyUp("Escape");
+    engine.Step();
+    EXPECT_EQ(engine.CountTraced("load-requested"), 1);
+    EXPECT_TRUE(engine.Traced("load-requested", GetParam().backTo));
+}
+
+TEST_P(WayBack, TheHomeButtonLeadsBack) {
+    engine.LoadScene(GetParam().scene);
+    engine.RunFor(1.2f);
+    eng::Object* home = engine.Engine().FindObject("Home");
+    ASSERT_NE(home, nullptr);
+    engine.Tap(0.06f, 0.1f);
+    engine.Step(2);
+    EXPECT_TRUE(engine.Traced("load-requested", GetParam().backTo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WayBack,
+                         ::testing::Values(WayBackCase{"newcar", "title"},
+                                           WayBackCase{"selectcar", "newcar"}),
+                         [](const auto& p) { return std::string(p.param.scene); });
+
+} // namespace
