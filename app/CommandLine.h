@@ -9,6 +9,12 @@ struct Shot {
     std::string file;
 };
 
+/// A whole level drawn into one picture (--level-picture NAME:FILE.png).
+struct LevelPictureRequest {
+    std::string scene;
+    std::string file;
+};
+
 struct CommandLine {
     bool headless = false;
     std::optional<long long> frames;
@@ -17,6 +23,7 @@ struct CommandLine {
     std::string scene;
     std::string script;
     std::vector<Shot> shots;
+    std::vector<LevelPictureRequest> levelPictures;
     int width = 1280, height = 720;
     std::string dataDir;
     std::string contentDir;

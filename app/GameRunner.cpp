@@ -57,7 +57,7 @@ bool ShouldStop(const CommandLine& cl, long long frames) {
 
 } // namespace
 
-int RunGame(const CommandLine& cl) {
+int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
     // Scripted input (--script): read before anything starts, so that a bad path stops the run at once.
     std::optional<std::vector<eng::ScriptEvent>> script;
     if (!cl.script.empty() && !(script = eng::ScriptedInput::Load(cl.script))) {
@@ -121,6 +121,7 @@ int RunGame(const CommandLine& cl) {
                 last = now;
                 engine.Frame(dt);
                 ++frames;
+                if (afterFrame) afterFrame(frames);
                 if (!cl.headless) {
                     int fps = eng::Platform::TargetFrameRate() > 0 ? eng::Platform::TargetFrameRate() : 60;
                     eng::sdl::SleepSeconds(1.0 / fps - (eng::sdl::Now() - now));
