@@ -44,6 +44,11 @@
 #include "game/car/PlayerControl.h"
 #include "game/levels/Fire.h"
 #include "game/levels/Smoke.h"
+// Factory: finger painting.
+#include "game/factory/AreaPaint.h"
+#include "game/factory/BrushButton.h"
+#include "game/factory/ColorBar.h"
+#include "game/factory/MS_PaintTest.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -98,4 +103,9 @@ void RegisterGameTypes() {
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");
     MgrLevel::ReleaseOnSwitch("UIEventListener");
+    // Factory: finger painting (the body, its tool buttons and colour bar, the test scene).
+    TypeRegistry::Register<AreaPaint>();
+    TypeRegistry::Register<BrushButton>();
+    TypeRegistry::Register<ColorBar>();
+    TypeRegistry::Register<MS_PaintTest>();
 }

@@ -21,6 +21,7 @@ Texture::Texture(int width, int height, Color fill)
     : m_Width(std::max(0, width)), m_Height(std::max(0, height)), m_Id(g_NextId++) {
     m_Pixels.resize(size_t(m_Width) * size_t(m_Height) * 4);
     Fill(fill);
+    m_ChangedEnd = m_Height;
 }
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, RowOrder order)
@@ -28,6 +29,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, RowOrder orde
       m_Id(g_NextId++) {
     m_Pixels.resize(size_t(m_Width) * size_t(m_Height) * 4, 0);
     if (order == RowOrder::TopDown) FlipRows(m_Pixels, m_Width, m_Height);
+    m_ChangedEnd = m_Height;
 }
 
 Texture::~Texture() {
@@ -54,6 +56,25 @@ Color Texture::GetPixelUV(float u, float v) const {
     int x = std::clamp(int(Clamp01(u) * float(m_Width)), 0, m_Width - 1);
     int y = std::clamp(int(Clamp01(v) * float(m_Height)), 0, m_Height - 1);
     return GetPixel(x, y);
+}
+
+void Texture::ApplyRows(int first, int count) {
+    const int begin = std::clamp(first, 0, m_Height), end = std::clamp(first + count, begin, m_Height);
+    ++m_Version;
+    if (begin == end) return;
+    if (m_ChangedEnd <= m_ChangedBegin) {
+        m_ChangedBegin = begin;
+        m_ChangedEnd = end;
+        return;
+    }
+    m_ChangedBegin = std::min(m_ChangedBegin, begin);
+    m_ChangedEnd = std::max(m_ChangedEnd, end);
+}
+
+Texture::RowSpan Texture::TakeChangedRows() const {
+    RowSpan rows{m_ChangedBegin, std::max(0, m_ChangedEnd - m_ChangedBegin)};
+    m_ChangedBegin = m_ChangedEnd = 0;
+    return rows;
 }
 
 void Texture::Fill(Color c) {

@@ -54,7 +54,16 @@ public:
     bool LoadRawData(std::string_view bytes, RowOrder order = RowOrder::BottomUp);
     bool LoadRawData(const std::vector<uint8_t>& bytes, RowOrder order = RowOrder::BottomUp);
     /// Makes the pixel changes visible on screen (uploaded at the next draw, once).
-    void Apply() { ++m_Version; }
+    void Apply() { ApplyRows(0, m_Height); }
+    /// Makes changes to rows [first, first + count) visible; only the rows changed since the last
+    /// upload go to the screen at the next draw (a painted stroke sends a few rows, not the picture).
+    void ApplyRows(int first, int count);
+    /// Rows [first, first + count) changed since the last upload.
+    struct RowSpan {
+        int first = 0, count = 0;
+    };
+    /// The renderer takes the rows it must upload; the next call returns none until another Apply.
+    RowSpan TakeChangedRows() const;
     /// Bumped by Apply(); the renderer re-uploads when it differs from its copy.
     unsigned Version() const { return m_Version; }
     /// Identity that stays unique for the process (the renderer keys its uploads by it).
@@ -75,6 +84,8 @@ private:
     std::string m_Name;
     unsigned m_Version = 1;
     uint64_t m_Id = 0;
+    // Rows not uploaded yet; taken by the renderer, hence mutable.
+    mutable int m_ChangedBegin = 0, m_ChangedEnd = 0;
 };
 
 } // namespace eng

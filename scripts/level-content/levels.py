@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Lays out the driving levels exp1..exp3 (content/Scenes/expN.json): hills as raised-cosine bumps
-# (slopes kept near 25 degrees so a held finger climbs them), coins over the road, scenery, clouds, the
+# (slopes kept at 21 degrees or less, well inside what a held finger climbs at any frame rate), coins over the road, scenery, clouds, the
 # pre-end trigger and the gate. Usage: scripts/level-content/levels.py content/Scenes
 # The scenes are the source from then on: mechanisms added to a level by hand are not kept by a rerun.
 import json, math, random, sys
@@ -49,8 +49,9 @@ def level(name, length, height_fn, seed, coins_at, kinds, cloud_speed=(0.3, 0.8)
              "_MaxXAndY": [r2(length + 25 - halfw43), 14]},
         ],
         "children": [
-            quad("Hills Far %d" % i, (r2((i - 0.5) * 15.36), -4.3, 15), "Textures/Level/HillsFar", 15.38, 4.7, order=1)
-            for i in range(2)
+            # Three tiles: wide enough for a 21:9 screen (the view is 30.3 units wide there).
+            quad("Hills Far %d" % i, (r2((i - 1) * 15.36), -4.3, 15), "Textures/Level/HillsFar", 15.38, 4.7, order=1)
+            for i in range(3)
         ] + [
             {"name": "Drifting Cloud %d" % i, "position": [r2(-9 + 9 * i), r2(4.2 + (i % 2) * 1.0), 18],
              "components": [
@@ -140,11 +141,11 @@ def bumps(hills):
     return f
 
 levels = {
-    "exp1": dict(length=110, height_fn=bumps([(22, 7, 1.6), (38, 9, 2.6), (55, 6, 1.2), (68, 10, 3.0), (80, 6, 1.4)]),
+    "exp1": dict(length=110, height_fn=bumps([(22, 7, 1.6), (38, 10, 2.3), (55, 6, 1.2), (68, 11, 2.5), (80, 6, 1.4)]),
                  seed=1, coins_at=[20, 22, 24, 36, 38, 40, 54, 66, 68, 70, 80], kinds=["Tree0", "Tree2", "Bush0", "Bush1", "Flower", "Flower", "Tree0", "Rock0"]),
-    "exp2": dict(length=130, height_fn=bumps([(20, 8, 2.0), (34, 6, -1.2), (50, 13, 4.0), (70, 7, 1.6), (80, 6, 1.8), (92, 10, 3.0)]),
-                 seed=2, coins_at=[18, 20, 22, 34, 48, 50, 52, 70, 80, 90, 92, 94], kinds=["Tree1", "Tree1", "Fence", "Bush0", "Flower", "Rock1", "Tree2"]),
-    "exp3": dict(length=150, height_fn=bumps([(18, 5, 1.0), (26, 5, 1.2), (34, 5, 1.0), (52, 15, 4.5), (72, 8, -2.0), (92, 11, 3.2), (106, 4, 0.8), (113, 4, 0.9), (120, 4, 0.8)]),
+    "exp2": dict(length=130, height_fn=bumps([(20, 9, 2.0), (32, 5, -1.0), (52, 15, 3.4), (70, 7, 1.6), (80, 7, 1.6), (92, 11, 2.5)]),
+                 seed=2, coins_at=[18, 20, 22, 32, 50, 52, 54, 70, 80, 90, 92, 94], kinds=["Tree1", "Tree1", "Fence", "Bush0", "Flower", "Rock1", "Tree2"]),
+    "exp3": dict(length=150, height_fn=bumps([(18, 5, 1.0), (26, 5, 1.1), (34, 5, 1.0), (52, 16, 3.6), (72, 9, -2.0), (92, 12, 2.7), (106, 4, 0.8), (113, 4, 0.9), (120, 4, 0.8)]),
                  seed=3, coins_at=[18, 26, 34, 50, 52, 54, 72, 90, 92, 94, 106, 113, 120], kinds=["Rock0", "Rock1", "Rock2", "Tree0", "Tree1", "Bush1", "Flower"]),
 }
 out = sys.argv[1]

@@ -1,7 +1,7 @@
 // The level converter: a small map drawn in the map editor (tests/fixtures/levels/kinds.tmx, saved by
 // the editor as kinds.tmj) with every kind of object and property gives the expected scene; broken maps
-// fail naming the map, the object and the property; the committed scenes, tilesets and project file
-// are what the converter makes from the committed maps now.
+// fail naming the map, the object and the property; the editor is offered only types and fields the
+// converter takes; the committed scenes and tilesets are what the converter makes from the maps now.
 #include "LevelFiles.h"
 #include "MapConverter.h"
 #include "ProjectFile.h"
@@ -169,7 +169,7 @@ TEST_F(LevelMaps, EveryObjectTypeOfTheProjectConvertsWithItsFields) {
     EXPECT_GT(types.size(), 10u);
 }
 
-TEST_F(LevelMaps, CommittedScenesTilesetsAndProjectAreWhatTheConverterMakes) {
+TEST_F(LevelMaps, CommittedScenesAndTilesetsAreWhatTheConverterMakes) {
     ASSERT_FALSE(levelconv::LevelMaps(Content).empty());
     std::vector<std::string> problems;
     const auto outputs = levelconv::Outputs(Content, problems);

@@ -29,9 +29,12 @@ std::map<fs::path, std::string> Outputs(const fs::path& contentDir, std::vector<
         problems.insert(problems.end(), c.problems.begin(), c.problems.end());
         if (c.Ok()) out[contentDir / "Scenes" / (map.stem().string() + ".json")] = SceneText(c.scene);
     }
-    out[contentDir / "Levels" / ProjectFileName] = ProjectFile(ObjectTypesFileName).dump(4) + "\n";
-    out[contentDir / "Levels" / ObjectTypesFileName] = ObjectTypes(contentDir).dump(4) + "\n";
     return out;
+}
+
+std::map<fs::path, std::string> ProjectOutputs(const fs::path& contentDir) {
+    return {{contentDir / "Levels" / ProjectFileName, ProjectFile(ObjectTypesFileName).dump(4) + "\n"},
+            {contentDir / "Levels" / ObjectTypesFileName, ObjectTypes(contentDir).dump(4) + "\n"}};
 }
 
 } // namespace levelconv

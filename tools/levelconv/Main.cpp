@@ -1,8 +1,9 @@
 // levelconv: makes the level scenes from the level maps, and the map editor's project file from our
 // type registry. Usage: levelconv [--check] CONTENT_DIR
-//   writes Scenes/NAME.json for every Levels/NAME.tmj, Levels/Levels.tiled-project,
-//   Levels/objecttypes.json and the tilesets; with --check writes nothing and fails when a committed
-//   file differs. `levelconv --map MAP.tmj CONTENT_DIR` prints the scene one map makes.
+//   writes Scenes/NAME.json for every Levels/NAME.tmj, the tilesets, and (for editing, not committed)
+//   Levels/Levels.tiled-project and Levels/objecttypes.json; with --check writes nothing and fails
+//   when a committed scene or tileset differs from what the maps make. `levelconv --map MAP.tmj CONTENT_DIR`
+//   prints the scene one map makes.
 #include "LevelFiles.h"
 #include "MapConverter.h"
 
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
         return c.Ok() ? 0 : 1;
     }
     std::vector<std::string> problems;
-    const auto outputs = levelconv::Outputs(content, problems);
+    auto outputs = levelconv::Outputs(content, problems);
+    if (!check) outputs.merge(levelconv::ProjectOutputs(content));
     for (const std::string& p : problems)
         std::fprintf(stderr, "levelconv: %s\n", p.c_str());
     int stale = 0;

@@ -81,6 +81,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
+    const bool fresh = !up.texture;
     if (!up.texture) {
         up.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        t.Width(), t.Height());
@@ -93,8 +94,15 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         up.width = t.Width();
         up.height = t.Height();
     }
-    // Rows go up bottom first, so SDL's texture coordinate 0 (its first row) is our v = 0.
-    SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
+    // Rows go up bottom first, so SDL's texture coordinate 0 (its first row) is our v = 0. Only the
+    // rows changed since the last upload go (a painted stroke is a few rows of the body).
+    const Texture::RowSpan rows = t.TakeChangedRows();
+    const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
+    if (fresh)
+        SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
+    else if (rows.count > 0)
+        SDL_UpdateTexture(up.texture, &changed,
+                          t.Pixels().data() + size_t(rows.first) * size_t(t.Width()) * 4, t.Width() * 4);
     up.version = t.Version();
     return up.texture;
 }

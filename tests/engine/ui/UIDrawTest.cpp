@@ -89,7 +89,7 @@ TEST_F(UITest, PanelsClipTheirWidgetsWhenDrawn) {
     auto pic = engine.RenderPicture();
     eng::Color bg = pic->GetPixel(10, 10);
     auto at = [&](float units) { return pic->GetPixel(640 + int(units * 1.25f), 360); };
-    EXPECT_EQ(at(30), eng::Color(0, 1, 0, 1));
+    EXPECT_EQ(at(30), (eng::Color{0, 1, 0, 1}));
     EXPECT_EQ(at(-10), bg) << "on the square but left of the clip rectangle";
     EXPECT_EQ(at(90), bg) << "on the square but right of the clip rectangle";
 }

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,35 @@ TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     // 4 s later the change to the garage begins.
     engine.RunFor(6, Frame);
     EXPECT_TRUE(engine.Traced("scene-loaded", "Loading"));
+}
+
+/// Game seconds from the finger going down to the level reporting its end, at frames of `frame`
+/// seconds; TimeLimit and more when the car never gets there.
+float ArrivalTime(const std::string& level, float frame) {
+    TestEngine engine;
+    engine.LoadScene(level);
+    engine.RunFor(1.0f, frame);
+    engine.TouchDown(0.92f, 0.55f);
+    float t = 0;
+    while (t < TimeLimit && !engine.Traced("analytics", level)) {
+        engine.Step(1, frame);
+        t += frame;
+    }
+    return engine.Traced("analytics", level) ? t : TimeLimit + 1;
+}
+
+// Physics steps every 0.02 s whatever the frame length, so the drive must not hang on it: no hill may
+// sit on the edge of what the car can climb, where one frame length crawls over and another does not.
+TEST_P(LevelRun, TheFinishHardlyDependsOnTheFrameLength) {
+    std::vector<float> times;
+    for (float frame : {1 / 30.0f, 1 / 50.0f, 1 / 60.0f, 1 / 120.0f}) {
+        times.push_back(ArrivalTime(GetParam(), frame));
+        std::printf("%s at 1/%.0f s frames: %.1f s\n", GetParam().c_str(), 1 / frame, times.back());
+        EXPECT_LT(times.back(), TimeLimit)
+            << GetParam() << " not finished at frames of 1/" << 1 / frame << " s";
+    }
+    auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
+    EXPECT_LE(*slowest, 1.5f * *fastest) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3"));

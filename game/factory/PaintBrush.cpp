@@ -1,0 +1,54 @@
+#include "game/factory/PaintBrush.h"
+
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+PaintBrush PaintBrush::Round(Rgba8 color, int radius) {
+    if (radius < 1) return {};
+    const int size = 2 * radius;
+    std::vector<uint8_t> rgba(size_t(size) * size_t(size) * 4, 0);
+    const int inner = (radius - 1) * (radius - 1), outer = radius * radius;
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j) {
+            const int s = (i - radius) * (i - radius) + (j - radius) * (j - radius);
+            if (s >= outer) continue;
+            uint8_t* p = &rgba[(size_t(i) * size_t(size) + size_t(j)) * 4];
+            p[0] = color.r;
+            p[1] = color.g;
+            p[2] = color.b;
+            p[3] = s < inner ? color.a : 50; // a soft rim
+        }
+    return FromPixels(size, size, std::move(rgba), radius, radius);
+}
+
+PaintBrush PaintBrush::FromTexture(const eng::Texture& texture) {
+    return FromPixels(texture.Width(), texture.Height(), texture.Pixels(), texture.Width() / 2,
+                      texture.Height() / 2);
+}
+
+PaintBrush PaintBrush::FromPixels(int width, int height, std::vector<uint8_t> rgba, int pivotX, int pivotY) {
+    PaintBrush brush;
+    brush.m_Width = std::max(0, width);
+    brush.m_Height = std::max(0, height);
+    brush.m_PivotX = pivotX;
+    brush.m_PivotY = pivotY;
+    brush.m_Rgba = std::move(rgba);
+    brush.m_Rgba.resize(size_t(brush.m_Width) * size_t(brush.m_Height) * 4, 0);
+    brush.ComputeWeights();
+    return brush;
+}
+
+void PaintBrush::Tint(Rgba8 color) {
+    for (size_t i = 0; i < m_Rgba.size(); i += 4) {
+        m_Rgba[i] = color.r;
+        m_Rgba[i + 1] = color.g;
+        m_Rgba[i + 2] = color.b;
+    }
+}
+
+void PaintBrush::ComputeWeights() {
+    m_Weights.resize(m_Rgba.size() / 4);
+    for (size_t i = 0; i < m_Weights.size(); ++i)
+        m_Weights[i] = uint8_t(std::min<int>(m_Rgba[i * 4 + 3], FullWeight));
+}
