@@ -243,7 +243,9 @@ class Importer:
             if l.get("top"):
                 layer["properties"] = [{"name": "TopLevel", "type": "bool", "value": True}]
             out_layers.append(layer)
-        return {"compressionlevel": -1, "height": size[1], "infinite": False, "layers": out_layers,
+        # The editor shows the sky as the level has it.
+        sky = self.template_value("Prefabs/Levels/LevelCamera", "_BackgroundColor")
+        return {"backgroundcolor": "#" + argb(sky)[3:] if sky else "#ffffff", "compressionlevel": -1, "height": size[1], "infinite": False, "layers": out_layers,
                 "nextlayerid": len(out_layers) + 1, "nextobjectid": self.next_id, "orientation": "orthogonal",
                 "properties": [{"name": "OriginX", "type": "float", "value": self.origin[0]},
                                {"name": "OriginY", "type": "float", "value": self.origin[1]}],

@@ -47,6 +47,7 @@ std::vector<TilesetSpec> Specs(const fs::path& contentDir) {
     // The near hills are a textured quad of 15.38 x 6.4 units (see the template).
     level.tiles.push_back(
         {"HillsNear", "Textures/Level/HillsNear", "Prefabs/Levels/HillsNear", false, 15.38, 6.4});
+    level.tiles.push_back({"Gate", "Textures/Level/Objects#Gate", "Prefabs/Levels/Destination", false});
     return {props, level};
 }
 
