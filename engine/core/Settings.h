@@ -9,8 +9,13 @@ namespace eng {
 
 class Settings {
 public:
-    /// Reads the store from `folder` (missing or damaged files start empty, with a log line).
+    /// Reads the store from `folder`. A missing file starts empty; a damaged one too, after it was
+    /// renamed aside with its bytes kept (one log line). When it cannot be moved, it stays in place
+    /// and nothing is saved over it.
     static void Open(const std::string& folder);
+    /// Replaces the values with those in `text` (the file's contents); false and empty, `why` set,
+    /// when it is not a settings file. Values of a shape the store never writes are dropped.
+    static bool ReadFrom(std::string_view text, std::string* why = nullptr);
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);

@@ -1,8 +1,8 @@
 #include "engine/image/Image.h"
 
-#include "engine/backend/sdl/SdlImageCodec.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/image/PngCodec.h"
 
 #include <algorithm>
 
@@ -21,21 +21,21 @@ Image::Image(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t
 }
 
 std::optional<Image> Image::ReadPng(const std::string& path) {
-    auto bytes = Files::Read(path);
+    std::string why;
+    auto bytes = Files::Read(path, MaxFileBytes, &why);
     if (!bytes) {
-        Log::Warning("Could not read the picture " + path);
+        Log::Warning("Could not read the picture " + path + " (" + why + ")");
         return std::nullopt;
     }
-    std::string error;
-    auto image = DecodePng(*bytes, &error);
-    if (!image) Log::Warning("The picture " + path + " is not a readable PNG: " + error);
+    auto image = DecodePng(*bytes, &why);
+    if (!image) Log::Warning("The picture " + path + " is not a readable PNG: " + why);
     return image;
 }
 
 std::optional<Image> Image::DecodePng(std::string_view bytes, std::string* error) {
     Image image;
     std::string why;
-    if (!sdl::DecodePng(bytes, image.m_Width, image.m_Height, image.m_Pixels, why) || image.Empty()) {
+    if (!png::Decode(bytes, image.m_Width, image.m_Height, image.m_Pixels, why) || image.Empty()) {
         if (error) *error = why.empty() ? "no pixels" : why;
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ std::optional<std::string> Image::EncodePng(std::string* error) const {
     std::string out, why;
     if (Empty())
         why = "empty picture";
-    else if (sdl::EncodePng(m_Width, m_Height, m_Pixels.data(), out, why))
+    else if (png::Encode(m_Width, m_Height, m_Pixels.data(), out, why))
         return out;
     if (error) *error = why;
     return std::nullopt;

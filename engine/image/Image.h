@@ -34,7 +34,11 @@ public:
     }
     bool operator==(const Image&) const = default;
 
-    /// Reads a PNG file. Nothing (and one log line) when it is missing or not a readable PNG.
+    /// Larger picture files are refused unread.
+    static constexpr std::size_t MaxFileBytes = std::size_t(16) << 20;
+
+    /// Reads a PNG file. Nothing (and one log line) when it is missing, not a readable PNG (no other
+    /// format is ever tried) or larger than png::MaxSide on a side.
     static std::optional<Image> ReadPng(const std::string& path);
     /// Decodes PNG bytes; nothing when they are not a readable PNG (`error` says why, when given).
     static std::optional<Image> DecodePng(std::string_view bytes, std::string* error = nullptr);

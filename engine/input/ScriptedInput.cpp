@@ -99,9 +99,12 @@ std::vector<ScriptEvent> ScriptedInput::Parse(std::string_view text, std::string
 }
 
 std::optional<std::vector<ScriptEvent>> ScriptedInput::Load(const std::string& path) {
-    auto text = Files::Read(path);
+    // Hours of scripted touches fit in a few megabytes; /dev/zero and the like are refused.
+    constexpr std::size_t MaxScriptBytes = std::size_t(8) << 20;
+    std::string error;
+    auto text = Files::Read(path, MaxScriptBytes, &error);
     if (!text) {
-        Log::Error("Cannot read the input script " + path);
+        Log::Error("Cannot read the input script " + path + " (" + error + ")");
         return std::nullopt;
     }
     return Parse(*text, path);

@@ -69,7 +69,7 @@ public:
     /// Identity that stays unique for the process (the renderer keys its uploads by it).
     uint64_t Id() const { return m_Id; }
 
-    /// Decodes a PNG or JPEG file's bytes; nullptr when they are not a picture or no decoder is
+    /// Decodes a PNG file's bytes; nullptr when they are not a readable PNG or no decoder is
     /// installed (the platform backend installs one).
     static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name = {});
     using Decoder = std::shared_ptr<Texture> (*)(std::string_view bytes);

@@ -6,10 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <ctime>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace eng {
 
@@ -41,39 +38,6 @@ bool Reject(std::string* why, std::string reason) {
 
 std::string BaseName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
-}
-
-void SyncFolderOf(const std::string& path) {
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-/// A name beside `path` that no file has yet: path.damaged-YYYYMMDD-HHMMSS[-N].
-std::string AsideName(const std::string& path) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    for (int n = 2; Files::Exists(name); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
-}
-
-/// Renames a damaged file aside, keeping its bytes. The new file name, or empty when it failed.
-std::string MoveAside(const std::string& path) {
-    std::string aside = AsideName(path);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) return {};
-    SyncFolderOf(path);
-    return BaseName(aside);
 }
 
 } // namespace
@@ -123,25 +87,34 @@ std::string SaveFile::Encode() const {
     return bytes;
 }
 
-bool SaveFile::Decode(std::string_view bytes, std::string* why) {
-    m_Entries.clear();
-    if (bytes.empty()) return Reject(why, "the file is empty");
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; }))
-        return Reject(why, "the file holds only zero bytes");
-    std::size_t magicBytes = std::min(bytes.size(), sizeof Magic);
-    if (!std::equal(Magic, Magic + magicBytes, bytes.begin()))
+bool SaveFile::CheckHeader(std::string_view head, std::uint64_t fileSize, std::string* why) {
+    if (fileSize == 0) return Reject(why, "the file is empty");
+    std::size_t magicBytes = std::min(head.size(), sizeof Magic);
+    if (!std::equal(Magic, Magic + magicBytes, head.begin()))
         return Reject(why, "the file is not a save file");
-    if (bytes.size() < HeaderSize) return Reject(why, "the file is cut short in its header");
-    std::uint32_t version = ReadU32(bytes, 8), length = ReadU32(bytes, 12), crc = ReadU32(bytes, 16);
+    if (head.size() < HeaderSize) return Reject(why, "the file is cut short in its header");
+    std::uint32_t version = ReadU32(head, 8), length = ReadU32(head, 12);
     if (version > FormatVersion)
         return Reject(why, "it was written by a newer version of the game (format " +
                                std::to_string(version) + ")");
     if (version == 0) return Reject(why, "its format version 0 is unknown");
-    std::size_t have = bytes.size() - HeaderSize;
+    std::uint64_t have = fileSize - HeaderSize;
     if (length > have)
         return Reject(why, "the file is cut short (" + std::to_string(have) + " of " +
                                std::to_string(length) + " bytes)");
     if (length < have) return Reject(why, std::to_string(have - length) + " unexpected bytes follow its end");
+    if (fileSize > MaxFileBytes)
+        return Reject(why,
+                      "it is " + std::to_string(fileSize) + " bytes long, more than a garage ever holds");
+    return true;
+}
+
+bool SaveFile::Decode(std::string_view bytes, std::string* why) {
+    m_Entries.clear();
+    if (!bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; }))
+        return Reject(why, "the file holds only zero bytes");
+    if (!CheckHeader(bytes, bytes.size(), why)) return false;
+    std::uint32_t crc = ReadU32(bytes, 16);
     std::string_view payload = bytes.substr(HeaderSize);
     if (Checksum(payload) != crc) return Reject(why, "its checksum does not match its contents");
 
@@ -178,9 +151,19 @@ bool SaveFile::Decode(std::string_view bytes, std::string* why) {
 }
 
 bool SaveFile::ReadCopy(const std::string& path, std::string& why) {
-    auto bytes = Files::Read(path);
+    // The header is checked against the file's size before the payload is read, so a huge or
+    // truncated file costs no memory to refuse. A zero-filled one is read whole to say so.
+    std::string error;
+    auto head = Files::ReadHead(path, HeaderSize, &error);
+    if (!head) {
+        why = "it cannot be read (" + error + ")";
+        return false;
+    }
+    bool zeros = std::all_of(head->bytes.begin(), head->bytes.end(), [](char c) { return c == 0; });
+    if (!zeros && !CheckHeader(head->bytes, head->size, &why)) return false;
+    auto bytes = Files::Read(path, MaxFileBytes, &error);
     if (!bytes) {
-        why = "it cannot be read";
+        why = "it cannot be read (" + error + ")";
         return false;
     }
     if (!Decode(*bytes, &why)) return false;
@@ -195,12 +178,16 @@ SaveFile::LoadResult SaveFile::Load() {
     std::string why;
     std::string problem;
     bool mainGone = true; // whether restoring the backup would overwrite nothing
+    m_DamagedInPlace = false;
     if (Files::Exists(m_Path)) {
         if (ReadCopy(m_Path, why)) return LoadResult::Loaded;
-        std::string aside = MoveAside(m_Path);
+        std::string error;
+        std::string aside = Files::MoveAside(m_Path, &error);
         mainGone = !aside.empty();
+        m_DamagedInPlace = aside.empty();
         problem = "The save file " + name + " is unreadable (" + why + "); " +
-                  (aside.empty() ? "could not move it aside, it will be replaced at the next save"
+                  (aside.empty() ? "could not move it aside (" + error +
+                                       "), so it stays in place untouched and nothing is saved over it"
                                  : "kept it as " + aside);
     } else if (!Files::Exists(BackupPath())) {
         return LoadResult::Fresh;
@@ -217,7 +204,7 @@ SaveFile::LoadResult SaveFile::Load() {
                        (restored ? "" : " (could not restore the file: " + error + ")"));
             return LoadResult::Recovered;
         }
-        std::string aside = MoveAside(BackupPath());
+        std::string aside = Files::MoveAside(BackupPath());
         problem += "; its backup copy is unreadable too (" + why + ")" +
                    (aside.empty() ? "" : ", kept it as " + aside);
     }
@@ -226,8 +213,19 @@ SaveFile::LoadResult SaveFile::Load() {
 }
 
 bool SaveFile::Save() {
-    std::string bytes = Encode();
     std::string error;
+    if (m_DamagedInPlace) {
+        // The damaged file is the player's only copy of those cars: it goes aside or nothing is written.
+        std::string aside = Files::MoveAside(m_Path, &error);
+        if (aside.empty()) {
+            Log::Error("Did not save " + FileName() + ": the damaged file is still in its place (" + error +
+                       ") and is kept as it is");
+            return false;
+        }
+        m_DamagedInPlace = false;
+        Log::Warning("Kept the damaged save file " + FileName() + " as " + aside);
+    }
+    std::string bytes = Encode();
     if (!Files::WriteAtomic(m_Path, bytes, &error)) {
         Log::Error("Could not save " + FileName() + ": " + error);
         return false;
@@ -240,7 +238,7 @@ bool SaveFile::Save() {
 
 bool SaveFile::KeepCopyAside(std::string_view reason) const {
     if (m_LoadedBytes.empty()) return false;
-    std::string aside = AsideName(m_Path);
+    std::string aside = Files::AsideName(m_Path);
     std::string error;
     if (!Files::WriteAtomic(aside, m_LoadedBytes, &error)) {
         Log::Warning("Could not keep a copy of " + FileName() + " (" + std::string(reason) + "): " + error);

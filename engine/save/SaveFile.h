@@ -25,6 +25,8 @@ class SaveFile {
 public:
     static constexpr std::uint32_t FormatVersion = 1;
     static constexpr std::size_t HeaderSize = 20;
+    /// Larger files are refused unread: 27 cars take a few kilobytes.
+    static constexpr std::size_t MaxFileBytes = std::size_t(8) << 20;
 
     enum class LoadResult {
         Fresh,     ///< no file yet (and no backup): nothing to load
@@ -42,7 +44,8 @@ public:
     LoadResult Load();
     /// Writes every entry: to a temporary file, flushed, renamed over the old file, folder flushed;
     /// then the same bytes as the backup copy. False (one log line) when the file could not be
-    /// written; the old file then stays as it was. A failed backup only logs a warning.
+    /// written; the old file then stays as it was. A failed backup only logs a warning. A damaged file
+    /// that Load could not move aside is moved now; while that fails nothing is written over it.
     bool Save();
 
     bool Has(std::string_view tag) const { return m_Entries.find(tag) != m_Entries.end(); }
@@ -73,10 +76,13 @@ private:
     void LogUnregistered(std::string_view tag) const;
     void LogWrongKind(std::string_view tag, const std::string& stored, const std::string* wanted) const;
     bool ReadCopy(const std::string& path, std::string& why);
+    /// Whether the first bytes of a file of `fileSize` bytes can start a save file we read.
+    static bool CheckHeader(std::string_view head, std::uint64_t fileSize, std::string* why);
 
     std::string m_Path;
     std::map<std::string, Entry, std::less<>> m_Entries;
     std::string m_LoadedBytes;
+    bool m_DamagedInPlace = false; // a damaged file that could not be moved aside
 };
 
 template <class T>

@@ -73,8 +73,13 @@ void MgrData::LoadCars() {
     RegisterDataRecords(); // the list must never be written without its serializers
     m_File = eng::SaveFile(SaveFilePath());
     _CarDatas.clear();
-    m_File.Load();
-    if (!m_File.Has(CarListTag)) return;
+    eng::SaveFile::LoadResult loaded = m_File.Load();
+    // Only a list read whole says which pictures are orphans; a damaged garage keeps every one.
+    bool trusted = loaded != eng::SaveFile::LoadResult::Damaged;
+    if (!m_File.Has(CarListTag)) {
+        if (trusted) RemoveLeftovers();
+        return;
+    }
     eng::SaveReadReport report;
     auto cars = m_File.GetList<CarData>(CarListTag, &report);
     if (cars) {
@@ -86,7 +91,41 @@ void MgrData::LoadCars() {
     // otherwise every launch would repeat them and keep another copy.
     if (report.problems > 0 && m_File.KeepCopyAside("some saved cars had to be repaired or dropped"))
         WriteList();
+    if (trusted && cars && report.problems == 0) RemoveLeftovers();
     eng::Log::Info("The garage holds " + std::to_string(_CarDatas.size()) + " saved cars");
+}
+
+bool MgrData::IsLeftoverTemporary(std::string_view name) {
+    for (std::string_view base : {"garage.save", "garage.save.bak", "settings.json"})
+        if (eng::Files::IsTemporaryOf(name, base)) return true;
+    // A body picture's temporary file: the picture's name, then the temporary mark.
+    return name.size() > 22 && IsBodyName(name.substr(0, 22)) &&
+           eng::Files::IsTemporaryOf(name, name.substr(0, 22));
+}
+
+void MgrData::RemoveLeftovers() {
+    // Saves killed midway leave their new picture or a temporary file behind; nothing else is touched,
+    // and a symlink is removed itself, never followed.
+    namespace fs = std::filesystem;
+    int pictures = 0, temporaries = 0, failed = 0;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(eng::Platform::DataDir(), ec)) {
+        std::string name = entry.path().filename().string();
+        bool orphan = IsBodyName(name) && !NameTakenByOther(name, nullptr);
+        bool temporary = !orphan && IsLeftoverTemporary(name);
+        if (!orphan && !temporary) continue;
+        std::error_code kindError;
+        fs::file_status kind = entry.symlink_status(kindError);
+        if (kindError || !(fs::is_regular_file(kind) || fs::is_symlink(kind))) continue;
+        if (!eng::Files::Remove(entry.path().string()))
+            ++failed;
+        else
+            ++(orphan ? pictures : temporaries);
+    }
+    if (pictures + temporaries + failed == 0) return;
+    eng::Log::Info("Removed " + std::to_string(pictures) + " car pictures that no saved car names and " +
+                   std::to_string(temporaries) + " temporary files left by interrupted saves" +
+                   (failed ? " (" + std::to_string(failed) + " could not be removed)" : ""));
 }
 
 bool MgrData::NameTakenByOther(std::string_view name, const CarData* self) const {
@@ -123,9 +162,9 @@ void MgrData::DeletePicture(const CarData& car) {
         eng::Log::Warning("Did not delete the picture " + name + ": another saved car uses it");
         return;
     }
-    std::error_code ec;
-    std::filesystem::remove(PicturePath(name), ec);
-    if (ec) eng::Log::Warning("Could not delete the picture " + name + ": " + ec.message());
+    std::string error;
+    if (!eng::Files::Remove(PicturePath(name), &error))
+        eng::Log::Warning("Could not delete the picture " + name + ": " + error);
 }
 
 bool MgrData::SaveCurrentCar(const eng::Image& picture) {

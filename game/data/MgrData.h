@@ -35,7 +35,8 @@ public:
 
     /// Reads the garage from the save file, once; later calls do nothing. A damaged file is set aside
     /// and its last good copy used (see SaveFile); damaged records are dropped or repaired, each with
-    /// a log line, a copy of the original file is kept and the repaired list written back.
+    /// a log line, a copy of the original file is kept and the repaired list written back. When the
+    /// list was read whole, pictures no car names and leftovers of interrupted saves are removed.
     void LoadCars();
     bool CarsLoaded() const { return m_Loaded; }
     /// Saves _Car with its painted body picture and puts it first in the garage; the 28th car pushes
@@ -52,6 +53,9 @@ public:
 
     /// Whether `name` has the form of a body picture: "Body" + 14 digits + ".png".
     static bool IsBodyName(std::string_view name);
+    /// Whether `name` is a temporary file an interrupted save of the garage, a car picture or the
+    /// settings left in the data folder.
+    static bool IsLeftoverTemporary(std::string_view name);
     /// The body picture name for local time `t`: "Body" + yyyyMMddHHmmss + ".png".
     static std::string BodyNameAt(std::time_t t);
     /// Checks cars read from the save file: bad or shared picture names are cleared, cars past the
@@ -69,6 +73,9 @@ private:
     std::string FreeBodyName() const;
     bool NameTakenByOther(std::string_view name, const CarData* self) const;
     bool WriteList();
+    /// Removes body pictures that no saved car names and temporary files of interrupted saves from the
+    /// data folder, with one log line.
+    void RemoveLeftovers();
     void DeletePicture(const CarData& car);
 
     eng::SaveFile m_File;

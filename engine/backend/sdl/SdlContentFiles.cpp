@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,17 +12,23 @@ namespace eng::sdl {
 
 namespace {
 
-std::optional<std::string> ReadWhole(const std::string& path) {
+std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return std::nullopt;
     std::string bytes;
     Sint64 size = SDL_RWsize(rw);
+    if (size > 0 && std::uint64_t(size) > maxBytes) {
+        SDL_RWclose(rw);
+        return std::nullopt;
+    }
     if (size > 0) bytes.reserve(size_t(size));
     char buffer[64 * 1024];
     size_t n = 0;
-    while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0)
+    // Streams that do not know their size stop one buffer past the limit.
+    while (bytes.size() <= maxBytes && (n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0)
         bytes.append(buffer, n);
     SDL_RWclose(rw);
+    if (bytes.size() > maxBytes) return std::nullopt;
     return bytes;
 }
 

@@ -4,14 +4,16 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/image/Image.h"
+#include "engine/image/PngCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -107,11 +109,249 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     return up.texture;
 }
 
+namespace {
+
+// Triangles may reach this far past the screen's edges before they are clipped: the edge pixels are
+// drawn exactly as before, and SDL never works on an area much larger than the screen (its software
+// renderer allocates and walks the whole destination of a turned copy).
+constexpr float GuardMargin = 64;
+
+/// The box around the given corners; false when one is not a finite number.
+bool BoundsOf(const RenderVertex* v, const int* indices, int count, PixelBox& box) {
+    box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < count; ++i) {
+        const RenderVertex& p = v[indices ? indices[i] : i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+    }
+    return true;
+}
+
+// In double: the corners of a sprite scaled far up lie millions of pixels away.
+RenderVertex Between(const RenderVertex& a, const RenderVertex& b, double t) {
+    auto mix = [t](float x, float y) { return float(double(x) + (double(y) - double(x)) * t); };
+    auto mixByte = [&](uint8_t x, uint8_t y) { return uint8_t(std::lround(mix(float(x), float(y)))); };
+    return {mix(a.x, b.x),     mix(a.y, b.y),     mixByte(a.r, b.r), mixByte(a.g, b.g),
+            mixByte(a.b, b.b), mixByte(a.a, b.a), mix(a.u, b.u),     mix(a.v, b.v)};
+}
+
+/// Cuts `polygon` to the side of one edge of the guard box where `inside` holds (Sutherland-Hodgman).
+template <class Inside, class Cross>
+void ClipEdge(std::vector<RenderVertex>& polygon, std::vector<RenderVertex>& scratch, Inside inside,
+              Cross cross) {
+    scratch.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const RenderVertex& a = polygon[i];
+        const RenderVertex& b = polygon[(i + 1) % polygon.size()];
+        bool inA = inside(a), inB = inside(b);
+        if (inA) scratch.push_back(a);
+        if (inA != inB) scratch.push_back(Between(a, b, cross(a, b)));
+    }
+    polygon.swap(scratch);
+}
+
+/// Cuts the convex `polygon` to `box`; colours and texture coordinates follow linearly, as SDL
+/// interpolates them across the whole triangle.
+void ClipPolygon(std::vector<RenderVertex>& polygon, std::vector<RenderVertex>& scratch,
+                 const PixelBox& box) {
+    ClipEdge(
+        polygon, scratch, [&](const RenderVertex& p) { return p.x >= box.x0; },
+        [&](const RenderVertex& p, const RenderVertex& q) {
+            return (double(box.x0) - p.x) / (double(q.x) - p.x);
+        });
+    ClipEdge(
+        polygon, scratch, [&](const RenderVertex& p) { return p.x <= box.x1; },
+        [&](const RenderVertex& p, const RenderVertex& q) {
+            return (double(box.x1) - p.x) / (double(q.x) - p.x);
+        });
+    ClipEdge(
+        polygon, scratch, [&](const RenderVertex& p) { return p.y >= box.y0; },
+        [&](const RenderVertex& p, const RenderVertex& q) {
+            return (double(box.y0) - p.y) / (double(q.y) - p.y);
+        });
+    ClipEdge(
+        polygon, scratch, [&](const RenderVertex& p) { return p.y <= box.y1; },
+        [&](const RenderVertex& p, const RenderVertex& q) {
+            return (double(box.y1) - p.y) / (double(q.y) - p.y);
+        });
+    // Rounding may leave a corner a hair outside; what SDL gets never is.
+    for (RenderVertex& p : polygon) {
+        p.x = std::clamp(p.x, box.x0, box.x1);
+        p.y = std::clamp(p.y, box.y0, box.y1);
+    }
+}
+
+/// Whether the quad's edges run along the screen's axes (within a hair left by turning 90 degrees).
+bool Upright(const std::vector<RenderVertex>& q) {
+    auto same = [](float a, float b) {
+        return std::fabs(a - b) <= 1e-3f * (1 + std::fabs(a) + std::fabs(b));
+    };
+    return (same(q[0].y, q[1].y) && same(q[2].y, q[3].y) && same(q[0].x, q[3].x) && same(q[1].x, q[2].x)) ||
+           (same(q[0].x, q[1].x) && same(q[2].x, q[3].x) && same(q[0].y, q[3].y) && same(q[1].y, q[2].y));
+}
+
+/// Moves each corner of an upright quad with bounds `box` onto the matching corner of its overlap
+/// with `guard`.
+void SnapToBox(std::vector<RenderVertex>& q, const PixelBox& box, const PixelBox& guard) {
+    PixelBox cut{std::max(box.x0, guard.x0), std::max(box.y0, guard.y0), std::min(box.x1, guard.x1),
+                 std::min(box.y1, guard.y1)};
+    float midX = (box.x0 + box.x1) * 0.5f, midY = (box.y0 + box.y1) * 0.5f;
+    for (RenderVertex& c : q) {
+        c.x = c.x < midX ? cut.x0 : cut.x1;
+        c.y = c.y < midY ? cut.y0 : cut.y1;
+    }
+}
+
+/// A picture drawn like a sprite: a parallelogram in one colour, drawn as triangles (0, 1, 2) and
+/// (0, 2, 3), whose texture coordinates (inside the picture) run u along its first edge and v along
+/// its second.
+bool SpriteLike(const RenderVertex* v, const int* idx) {
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != quad[i]) return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    const float tol = 0.01f;
+    float e1x = v[1].x - v[0].x, e1y = v[1].y - v[0].y, e2x = v[3].x - v[0].x, e2y = v[3].y - v[0].y;
+    float size = std::max({std::fabs(e1x), std::fabs(e1y), std::fabs(e2x), std::fabs(e2y), 1.0f});
+    if (std::fabs(v[0].x + e1x + e2x - v[2].x) > tol * size ||
+        std::fabs(v[0].y + e1y + e2y - v[2].y) > tol * size)
+        return false;
+    if (v[1].v != v[0].v || v[3].u != v[0].u || v[2].u != v[1].u || v[2].v != v[3].v) return false;
+    return v[0].u >= 0 && v[1].u >= 0 && v[0].v >= 0 && v[3].v >= 0 && v[0].u <= 1 && v[1].u <= 1 &&
+           v[0].v <= 1 && v[3].v <= 1;
+}
+
+} // namespace
+
 void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
                                      const int* indices, int indexCount) {
     if (!m_Renderer || vertexCount <= 0 || indexCount <= 0) return;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;
+    PixelBox screen{0, 0, float(Width()), float(Height())};
+    PixelBox guard{screen.x0 - GuardMargin, screen.y0 - GuardMargin, screen.x1 + GuardMargin,
+                   screen.y1 + GuardMargin};
+    PixelBox bounds{};
+    bool finite = BoundsOf(vertices, nullptr, vertexCount, bounds);
+    if (finite && !screen.Meets(bounds)) return; // wholly off screen
+    if (finite && !guard.Contains(bounds) && texture && vertexCount == 4 && indexCount == 6 &&
+        DrawQuadPart(*texture, vertices, screen, guard))
+        return;
+    if (!finite || !guard.Contains(bounds)) {
+        DrawClipped(texture, vertices, indices, indexCount, screen, guard);
+        return;
+    }
     if (m_Software && texture && vertexCount == 4 && indexCount == 6 && CopyQuad(*texture, vertices, indices))
         return;
+    AddToBatch(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderBackend::DrawClipped(const Texture* texture, const RenderVertex* vertices, const int* indices,
+                                   int indexCount, const PixelBox& screen, const PixelBox& guard) {
+    m_ClipVertices.clear();
+    m_ClipIndices.clear();
+    for (int t = 0; t + 3 <= indexCount; t += 3) {
+        const int* tri = indices + t;
+        PixelBox bounds{};
+        if (!BoundsOf(vertices, tri, 3, bounds) || !screen.Meets(bounds)) continue;
+        m_ClipPolygon.assign({vertices[tri[0]], vertices[tri[1]], vertices[tri[2]]});
+        AddClippedPolygon(guard);
+    }
+    FlushClipped(texture);
+}
+
+void SdlRenderBackend::AddClippedPolygon(const PixelBox& guard) {
+    ClipPolygon(m_ClipPolygon, m_ClipScratch, guard);
+    if (m_ClipPolygon.size() < 3) return;
+    int base = int(m_ClipVertices.size());
+    m_ClipVertices.insert(m_ClipVertices.end(), m_ClipPolygon.begin(), m_ClipPolygon.end());
+    for (int i = 1; i + 1 < int(m_ClipPolygon.size()); ++i)
+        m_ClipIndices.insert(m_ClipIndices.end(), {base, base + i, base + i + 1});
+}
+
+void SdlRenderBackend::FlushClipped(const Texture* texture) {
+    if (!m_ClipIndices.empty())
+        AddToBatch(texture, m_ClipVertices.data(), int(m_ClipVertices.size()), m_ClipIndices.data(),
+                   int(m_ClipIndices.size()));
+}
+
+bool SdlRenderBackend::DrawQuadPart(const Texture& texture, const RenderVertex* v, const PixelBox& screen,
+                                    const PixelBox& guard) {
+    // SDL's software renderer reads texture coordinates as whole texels, so a quad cut at the screen's
+    // edge would shift its picture by up to a texel, hundreds of pixels on a sprite scaled far up. The
+    // cut is made along texel lines instead: the part of the picture that can be seen, whole texels.
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    if (!SpriteLike(v, quad)) return false;
+    const double tw = texture.Width(), th = texture.Height();
+    const double u0 = v[0].u * tw, u1 = v[1].u * tw, v0 = v[0].v * th, v3 = v[3].v * th;
+    const double e1x = double(v[1].x) - v[0].x, e1y = double(v[1].y) - v[0].y;
+    const double e2x = double(v[3].x) - v[0].x, e2y = double(v[3].y) - v[0].y;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(u1 - u0) < 1e-6 || std::fabs(v3 - v0) < 1e-6 || std::fabs(det) < 1e-6) return false;
+    // The texels under the guard area's corners, widened to whole texels, kept inside the quad's own.
+    double uMin = INFINITY, uMax = -INFINITY, vMin = INFINITY, vMax = -INFINITY;
+    for (auto [gx, gy] :
+         {std::pair{guard.x0, guard.y0}, {guard.x1, guard.y0}, {guard.x1, guard.y1}, {guard.x0, guard.y1}}) {
+        double dx = double(gx) - v[0].x, dy = double(gy) - v[0].y;
+        double s = (dx * e2y - dy * e2x) / det, t = (e1x * dy - e1y * dx) / det;
+        uMin = std::min(uMin, u0 + (u1 - u0) * s);
+        uMax = std::max(uMax, u0 + (u1 - u0) * s);
+        vMin = std::min(vMin, v0 + (v3 - v0) * t);
+        vMax = std::max(vMax, v0 + (v3 - v0) * t);
+    }
+    uMin = std::max(std::floor(uMin), std::min(u0, u1));
+    uMax = std::min(std::ceil(uMax), std::max(u0, u1));
+    vMin = std::max(std::floor(vMin), std::min(v0, v3));
+    vMax = std::min(std::ceil(vMax), std::max(v0, v3));
+    if (!(uMin < uMax && vMin < vMax)) return true; // nothing of it on screen
+    auto corner = [&](double u, double vv) {
+        double s = (u - u0) / (u1 - u0), t = (vv - v0) / (v3 - v0);
+        RenderVertex c = v[0];
+        c.x = float(v[0].x + e1x * s + e2x * t);
+        c.y = float(v[0].y + e1y * s + e2y * t);
+        c.u = float(u / tw);
+        c.v = float(vv / th);
+        return c;
+    };
+    const double texelPixels =
+        std::max(std::hypot(e1x, e1y) / std::fabs(u1 - u0), std::hypot(e2x, e2y) / std::fabs(v3 - v0));
+    if (texelPixels <= GuardMargin) {
+        // Whole texels overshoot the guard area by less than its margin: one quad, drawn as usual.
+        double ua = u0 < u1 ? uMin : uMax, ub = u0 < u1 ? uMax : uMin;
+        double va = v0 < v3 ? vMin : vMax, vb = v0 < v3 ? vMax : vMin;
+        RenderVertex part[4] = {corner(ua, va), corner(ub, va), corner(ub, vb), corner(ua, vb)};
+        if (!(m_Software && CopyQuad(texture, part, quad))) AddToBatch(&texture, part, 4, quad, 6);
+        return true;
+    }
+    // Texels larger than the margin: each one is a patch of one colour, cut to the guard area. Its cut
+    // corners fall inside that texel, so whole-texel reading still finds the right one.
+    m_ClipVertices.clear();
+    m_ClipIndices.clear();
+    for (double u = uMin; u < uMax; ++u)
+        for (double vv = vMin; vv < vMax; ++vv) {
+            m_ClipPolygon.assign(
+                {corner(u, vv), corner(u + 1, vv), corner(u + 1, vv + 1), corner(u, vv + 1)});
+            PixelBox bounds{};
+            if (!BoundsOf(m_ClipPolygon.data(), nullptr, 4, bounds) || !screen.Meets(bounds)) continue;
+            if (Upright(m_ClipPolygon)) {
+                // SDL copies an upright rectangle by its corners' whole texels: the cut one keeps the
+                // texel's own corners, stretched over the part that shows.
+                SnapToBox(m_ClipPolygon, bounds, guard);
+                int base = int(m_ClipVertices.size());
+                m_ClipVertices.insert(m_ClipVertices.end(), m_ClipPolygon.begin(), m_ClipPolygon.end());
+                m_ClipIndices.insert(m_ClipIndices.end(),
+                                     {base, base + 1, base + 2, base, base + 2, base + 3});
+                continue;
+            }
+            AddClippedPolygon(guard);
+        }
+    FlushClipped(&texture);
+    return true;
+}
+
+void SdlRenderBackend::AddToBatch(const Texture* texture, const RenderVertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount) {
     if (texture != m_BatchTexture) Flush();
     m_BatchTexture = texture;
     int base = int(m_BatchVertices.size());
@@ -125,13 +365,8 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex*
 
 bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, const int* idx) {
     // The software renderer turns a picture much faster as one rotated copy than as two textured
-    // triangles, so a sprite-like quad goes that way: a rectangle (any angle) in one colour whose
-    // texture coordinates run along its edges, drawn as triangles (0, 1, 2) and (0, 2, 3).
-    static const int quad[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i)
-        if (idx[i] != quad[i]) return false;
-    for (int i = 1; i < 4; ++i)
-        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+    // triangles, so a sprite-like quad goes that way (a rectangle at any angle).
+    if (!SpriteLike(v, idx)) return false;
     float e1x = v[1].x - v[0].x, e1y = v[1].y - v[0].y, e2x = v[3].x - v[0].x, e2y = v[3].y - v[0].y;
     float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
     if (w < 0.5f || h < 0.5f) return false;
@@ -139,11 +374,6 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     if (std::fabs(v[0].x + e1x + e2x - v[2].x) > tol || std::fabs(v[0].y + e1y + e2y - v[2].y) > tol)
         return false;
     if (std::fabs(e1x * e2x + e1y * e2y) > tol * w * h) return false;
-    // u along the first edge, v along the second, nothing across.
-    if (v[1].v != v[0].v || v[3].u != v[0].u || v[2].u != v[1].u || v[2].v != v[3].v) return false;
-    if (v[0].u < 0 || v[1].u < 0 || v[0].v < 0 || v[3].v < 0 || v[0].u > 1 || v[1].u > 1 || v[0].v > 1 ||
-        v[3].v > 1)
-        return false;
     SDL_Texture* tex = Upload(texture);
     if (!tex) return false;
     Flush();
@@ -241,15 +471,10 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
     auto shot = ReadPixels();
     if (!shot) return false;
     std::vector<uint8_t> rows = shot->CopyPixels(RowOrder::TopDown);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), shot->Width(), shot->Height(), 32,
-                                                        shot->Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error(std::string("Could not save screenshot ") + path + ": " + SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error(std::string("Could not save screenshot ") + path + ": " + IMG_GetError());
-    SDL_FreeSurface(s);
+    std::string png, error;
+    bool ok = png::Encode(shot->Width(), shot->Height(), rows.data(), png, error) &&
+              Files::WriteAtomic(path, png, &error);
+    if (!ok) Log::Error("Could not save screenshot " + path + ": " + error);
     return ok;
 }
 
@@ -268,36 +493,32 @@ void SdlRenderBackend::ForgetTexture(const Texture& texture) {
 
 namespace {
 
-std::shared_ptr<Texture> DecodePicture(std::string_view bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    int w = rgba->w, h = rgba->h;
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&px[size_t(y) * size_t(w) * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    size_t(w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+std::shared_ptr<Texture> DecodePicture(std::string_view bytes, std::string& error) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    if (!png::Decode(bytes, w, h, px, error)) return nullptr;
     return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
 }
 
 } // namespace
 
 void RegisterImageLoaders() {
-    Texture::SetDecoder(&DecodePicture);
+    Texture::SetDecoder([](std::string_view bytes) {
+        std::string error;
+        return DecodePicture(bytes, error);
+    });
     Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
-        auto file = Resources::Locate(path, {".png", ".jpg"});
+        auto file = Resources::Locate(path, {".png"});
         if (!file) return nullptr;
-        auto bytes = Files::ReadContentFile(*file);
-        auto tex = bytes ? Texture::Decode(*bytes, path) : nullptr;
-        if (!tex) Log::Error("Could not read the picture " + *file);
+        // Content pictures go through the same PNG reader as the player's: nothing else is ever tried.
+        std::string error = "it cannot be read";
+        auto bytes = Files::ReadContentFile(*file, Image::MaxFileBytes);
+        auto tex = bytes ? DecodePicture(*bytes, error) : nullptr;
+        if (!tex) {
+            Log::Error("Could not read the picture " + *file + ": " + error);
+            return nullptr;
+        }
+        tex->SetName(path);
         return tex;
     });
     Sprite::RegisterLoader();

@@ -20,6 +20,13 @@ namespace eng::sdl {
 
 class SdlVideo;
 
+/// An upright area in target pixels.
+struct PixelBox {
+    float x0, y0, x1, y1;
+    bool Contains(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    bool Meets(const PixelBox& o) const { return o.x1 > x0 && o.x0 < x1 && o.y1 > y0 && o.y0 < y1; }
+};
+
 class SdlRenderBackend : public RenderBackend {
 public:
     /// Draws on `renderer`, owned by someone else (the window's).
@@ -42,6 +49,19 @@ public:
 
 private:
     SDL_Texture* Upload(const Texture& t);
+    /// Draws the parts of the triangles that lie on screen (with a small margin), cut to that area;
+    /// triangles wholly off screen or with corners that are not numbers are dropped.
+    void DrawClipped(const Texture* texture, const RenderVertex* vertices, const int* indices, int indexCount,
+                     const PixelBox& screen, const PixelBox& guard);
+    /// Draws the visible part of a sprite-like quad that reaches past the guard area, cut along whole
+    /// texels; false when the quad is not sprite-like.
+    bool DrawQuadPart(const Texture& texture, const RenderVertex* v, const PixelBox& screen,
+                      const PixelBox& guard);
+    /// Cuts m_ClipPolygon to `guard` and adds it to the clipped triangles; FlushClipped draws them.
+    void AddClippedPolygon(const PixelBox& guard);
+    void FlushClipped(const Texture* texture);
+    void AddToBatch(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                    int indexCount);
     void ShareMainDiagonals(size_t fromIndex);
     bool CopyQuad(const Texture& texture, const RenderVertex* v, const int* indices);
     void DetectSoftware();
@@ -60,9 +80,12 @@ private:
     const Texture* m_BatchTexture = nullptr;
     std::vector<RenderVertex> m_BatchVertices;
     std::vector<int> m_BatchIndices;
+    // Scratch space for clipping, kept to spare allocations every frame.
+    std::vector<RenderVertex> m_ClipVertices, m_ClipPolygon, m_ClipScratch;
+    std::vector<int> m_ClipIndices;
 };
 
-/// Installs the PNG/JPEG decoder for textures and the loaders for pictures, sprites and atlases.
+/// Installs the PNG decoder for textures and the loaders for pictures, sprites and atlases.
 void RegisterImageLoaders();
 /// The drawing system on `video`'s renderer (its window, or its off-screen surface when headless).
 std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video);

@@ -2,6 +2,7 @@
 // survive a save, a failed write leaves the old file, and a missing file comes back from its backup.
 #include "engine/save/SaveFile.h"
 #include "engine/core/Files.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -97,12 +98,14 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     file.SetList("Samples", samples);
     ASSERT_TRUE(file.Save());
     std::string before = Bytes("test.save");
-    // A folder where the temporary file should go makes the very first step fail.
-    std::filesystem::create_directory(PathOf("test.save.tmp"));
-    file.SetList("Samples", std::vector<Sample>{});
-    EXPECT_FALSE(file.Save());
+    {
+        FileSizeLimit full(8); // a full disk: the temporary file cannot take the bytes
+        file.SetList("Samples", std::vector<Sample>{});
+        EXPECT_FALSE(file.Save());
+    }
     EXPECT_EQ(Bytes("test.save"), before);
-    EXPECT_TRUE(engine.Traced("log", "error Could not save test.save: open"));
+    EXPECT_TRUE(engine.Traced("log", "error Could not save test.save: write"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine.DataDir()), {}), 2); // file, backup
 }
 
 TEST_F(SaveFileTest, AMissingFileComesBackFromItsBackupAndIsPutBack) {

@@ -3,6 +3,7 @@
 #include "game/data/TemplateIndex.h"
 #include "tests/game/data/GarageFixture.h"
 #include "tests/game/data/SaveBytes.h"
+#include "tests/support/FileFaults.h"
 
 #include <filesystem>
 
@@ -189,25 +190,33 @@ TEST_F(MgrDataTest, AFailedSaveKeepsTheFileAndTheCarsInMemory) {
     NewCar(1);
     data->SaveCurrentCar(Picture(1));
     std::string before = Bytes(InData("garage.save"));
-    std::filesystem::create_directory(InData("garage.save.tmp")); // the temporary file cannot be made
     auto second = NewCar(2);
     now += 5;
-    EXPECT_FALSE(data->SaveCurrentCar(Picture(2)));
+    {
+        FileSizeLimit full(16); // a full disk: no file can take its bytes
+        EXPECT_FALSE(data->SaveCurrentCar(Picture(2)));
+    }
     EXPECT_TRUE(engine->Traced("log", "error Could not save garage.save"));
     EXPECT_EQ(Bytes(InData("garage.save")), before);
     ASSERT_EQ(data->_CarDatas.size(), 2u);
     EXPECT_EQ(data->_CarDatas[0], second);
 
-    std::filesystem::remove(InData("garage.save.tmp"));
     EXPECT_TRUE(data->SaveCurrentCar(Picture(2)));
     Boot();
     EXPECT_EQ(data->_CarDatas.size(), 2u);
 }
 
 TEST_F(MgrDataTest, AFailedPictureLeavesANewCarUnpaintedRatherThanNamingNothing) {
-    std::filesystem::create_directory(InData("Body20210305070809.png.tmp"));
+    // A picture too big for the space left, while the small list still fits.
+    eng::Image noisy(256, 256);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 0; i < noisy.SizeInBytes(); ++i)
+        noisy.Data()[i] = std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
     NewCar(1);
-    EXPECT_FALSE(data->SaveCurrentCar(Picture(1)));
+    {
+        FileSizeLimit nearlyFull(32 * 1024);
+        EXPECT_FALSE(data->SaveCurrentCar(noisy));
+    }
     EXPECT_TRUE(engine->Traced("log", "error Could not write the picture"));
     EXPECT_TRUE(data->_Car->_BodyName.empty());
     Boot();
