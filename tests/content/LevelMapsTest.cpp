@@ -7,7 +7,10 @@
 #include "ProjectFile.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/GameTypes.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,24 @@ TEST_F(LevelMaps, EveryKindOfObjectAndPropertyGivesTheExpectedScene) {
     EXPECT_EQ(scene["objects"][5]["components"][0]["_MinXAndY"], json({1.5, 2}));
     EXPECT_EQ(scene["objects"][5]["position"], json({0, 2, -10}));
     EXPECT_EQ(scene["objects"][7]["components"][0]["_Money"], "Things/Coin");
+}
+
+TEST_F(LevelMaps, TheSceneOfAMapLoadsInTheGameWithoutAWarning) {
+    const levelconv::Conversion c = Convert(Kinds());
+    ASSERT_TRUE(c.Ok());
+    TestEngine engine;
+    engine.Scenes().ActivateScene("kinds", levelconv::SceneText(c.scene));
+    engine.Step(2);
+    for (const eng::TraceLine& line : engine.TraceLines())
+        EXPECT_FALSE(line.kind == "log" &&
+                     (line.detail.rfind("warning", 0) == 0 || line.detail.rfind("error", 0) == 0))
+            << line.detail;
+    eng::Object* tree = engine.Engine().FindObject("Tree");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetTransform().Position(), (eng::Vector3{4, 2, 0}));
+    eng::Object* destination = engine.Engine().FindObject("Destination");
+    ASSERT_NE(destination, nullptr);
+    EXPECT_NE(engine.Engine().FindObject("Gate"), nullptr); // the template's children came along
 }
 
 TEST_F(LevelMaps, BrokenMapsFailNamingTheMapTheObjectAndTheProperty) {
