@@ -36,6 +36,14 @@ bool ParseShot(const std::string& s, Shot& shot) {
            (shot.file = s.substr(colon + 1), true);
 }
 
+// A scene is named, never reached by a path: no folders, no parent, no hidden file.
+bool IsSceneName(const std::string& s) {
+    if (s.empty() || s.front() == '.') return false;
+    for (unsigned char c : s)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -56,7 +64,16 @@ const char* UsageText() {
            "  --channel NAME        store channel\n"
            "  --seed N              random seed\n"
            "  --trace               print one line per engine event to standard output\n"
-           "  --help                show this text\n";
+           "  --help                show this text\n"
+           "\n"
+           "An input script (--script) holds one JSON object a line; blank lines and lines starting\n"
+           "with # or // are skipped, and a line that cannot be read is reported and skipped:\n"
+           "  {\"t\": 1.5, \"event\": \"down\", \"x\": 0.62, \"y\": 0.4, \"finger\": 0}   also \"move\", "
+           "\"up\"\n"
+           "  {\"t\": 3, \"event\": \"key\", \"key\": \"Escape\"}     pressed, released a frame later\n"
+           "  {\"t\": 3, \"event\": \"keydown\", \"key\": \"Right\"}  held until its \"keyup\"\n"
+           "t is seconds of game time (an event comes in the first frame that reaches it); x and y are\n"
+           "screen coordinates 0..1 with y down (0, 0 the top-left corner); finger is 0..31 (default 0).\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -91,14 +108,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--fixed-dt") {
             float d = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, d) || d <= 0 || d > 1)
-                return error = "bad value for --fixed-dt: " + v, std::nullopt;
+            if (!ParseNumber(v, d) || d < MinFixedDt || d > 1)
+                return error = "bad value for --fixed-dt (want 0.0001 to 1 seconds): " + v, std::nullopt;
             cl.fixedDt = d;
         } else if (a == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
-            if (cl.scene.empty()) return error = "bad value for --scene", std::nullopt;
+            if (!IsSceneName(cl.scene))
+                return error = "bad value for --scene (a scene name, not a path): " + cl.scene, std::nullopt;
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
+            if (cl.script.empty())
+                return error = "bad value for --script: the file name is empty", std::nullopt;
         } else if (a == "--shot") {
             Shot shot;
             if (!value(v)) return std::nullopt;
@@ -117,8 +137,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return error = "bad value for --size (want WxH): " + v, std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+            // An empty name would quietly fall back to the real per-user folder.
+            if (cl.dataDir.empty())
+                return error = "bad value for --data-dir: the folder name is empty", std::nullopt;
         } else if (a == "--content-dir") {
             if (!value(cl.contentDir)) return std::nullopt;
+            if (cl.contentDir.empty())
+                return error = "bad value for --content-dir: the folder name is empty", std::nullopt;
         } else if (a == "--lang") {
             if (!value(cl.lang)) return std::nullopt;
             if (cl.lang != "en" && cl.lang != "zh" && cl.lang != "zh-Hant")

@@ -9,6 +9,9 @@ struct Shot {
     std::string file;
 };
 
+/// The shortest frame --fixed-dt takes: below it a run of a few seconds would take for ever.
+constexpr float MinFixedDt = 1e-4f;
+
 /// A whole level drawn into one picture (--level-picture NAME:FILE.png).
 struct LevelPictureRequest {
     std::string scene;

@@ -27,6 +27,7 @@
 #include "game/GameTypes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,10 +56,32 @@ bool ShouldStop(const CommandLine& cl, long long frames) {
     return false;
 }
 
+// A screenshot that came due and could not be saved fails the run (one past its end is only logged).
+bool ShotsSaved(const eng::RenderSystem& render) {
+    if (render.FailedShots() == 0) return true;
+    std::fprintf(stderr, "toycars: %d screenshot(s) could not be saved\n", render.FailedShots());
+    return false;
+}
+
+// Paths given on the command line that cannot work, said before anything starts; false on one.
+bool CheckPaths(const CommandLine& cl) {
+    std::error_code ec;
+    if (!cl.script.empty() && std::filesystem::is_directory(cl.script, ec)) {
+        std::fprintf(stderr, "toycars: the input script %s is a folder, not a file\n", cl.script.c_str());
+        return false;
+    }
+    if (!cl.contentDir.empty() && !std::filesystem::is_directory(cl.contentDir, ec)) {
+        std::fprintf(stderr, "toycars: the content folder %s is missing\n", cl.contentDir.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
     // Scripted input (--script): read before anything starts, so that a bad path stops the run at once.
+    if (!CheckPaths(cl)) return 2;
     std::optional<std::vector<eng::ScriptEvent>> script;
     if (!cl.script.empty() && !(script = eng::ScriptedInput::Load(cl.script))) {
         std::fprintf(stderr, "toycars: cannot read the input script %s\n", cl.script.c_str());
@@ -128,6 +151,7 @@ int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
                 }
             }
             eng::Trace::Emit("quit", "");
+            if (!ShotsSaved(*engine.GetSystem<eng::RenderSystem>())) code = 3;
         }
     }
     eng::Trace::SetOutput(nullptr);

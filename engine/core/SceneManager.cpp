@@ -74,15 +74,6 @@ void SceneManager::DontDestroyOnLoad(Object& object) {
     root->SetSceneRecursive(m_Persistent.get());
 }
 
-int SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
-    m_Listeners.emplace_back(m_NextListener, std::move(listener));
-    return m_NextListener++;
-}
-
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    std::erase_if(m_Listeners, [id](auto& l) { return l.first == id; });
-}
-
 void SceneManager::ProcessPending() {
     if (m_PendingImmediate) {
         std::string name = *m_PendingImmediate;
@@ -155,9 +146,7 @@ void SceneManager::ActivateScene(const std::string& name, const std::string& doc
     for (Object* root : roots)
         Engine::Get().Activate(*root);
     Trace::Emit("scene-loaded", name);
-    auto listeners = m_Listeners;
-    for (auto& [id, fn] : listeners)
-        fn(scene);
+    SceneLoaded.Raise(scene);
 }
 
 } // namespace eng

@@ -2,6 +2,8 @@
 // Scenes by name from content/Scenes/NAME.json: loaded at once (on the next frame) or in the
 // background with activation held; a loaded scene replaces every loaded scene but the one of the
 // objects that survive scene changes.
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <future>
 #include <memory>
@@ -70,8 +72,8 @@ public:
     /// Keeps `object` (a root) alive across scene changes.
     void DontDestroyOnLoad(Object& object);
 
-    int AddSceneLoadedListener(std::function<void(Scene&)> listener);
-    void RemoveSceneLoadedListener(int id);
+    /// Raised once a loaded scene's objects were created and activated.
+    Event<Scene&> SceneLoaded{"SceneLoaded"};
 
     /// Engine: performs pending loads whose time has come (start of frame).
     void ProcessPending();
@@ -86,8 +88,6 @@ private:
     Scene* m_Active = nullptr;
     std::optional<std::string> m_PendingImmediate;
     std::vector<std::shared_ptr<AsyncLoad>> m_Async;
-    std::vector<std::pair<int, std::function<void(Scene&)>>> m_Listeners;
-    int m_NextListener = 1;
     int m_NextHandle = 1;
 };
 

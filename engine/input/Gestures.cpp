@@ -1,14 +1,11 @@
 #include "engine/input/Gestures.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <type_traits>
 
 namespace eng {
 
@@ -16,21 +13,6 @@ namespace {
 
 using FingerHandler = std::function<void(const FingerEvent&)>;
 using DragHandler = std::function<void(const DragEvent&)>;
-enum class ListenKind { FingerDown, FingerUp, Drag };
-
-struct Listener {
-    GestureListenerId id = 0;
-    ListenKind kind = ListenKind::FingerDown;
-    Ref<Component> owner;
-    const Component* ownerKey = nullptr; // for RemoveAll, valid only while `owner` lives
-    FingerHandler onFinger;
-    DragHandler onDrag;
-    bool removed = false;
-    bool Callable() const {
-        Component* c = owner.Get();
-        return !removed && c && !c->IsDestroying() && !c->GetObject().IsDestroying();
-    }
-};
 
 struct FingerState {
     Vector2 position, start, lastDrag;
@@ -39,40 +21,19 @@ struct FingerState {
 
 struct State {
     std::map<int, FingerState> fingers;
-    std::vector<std::shared_ptr<Listener>> listeners;
-    GestureListenerId nextId = 1;
+    Event<const FingerEvent&> fingerDown{"Gestures FingerDown"};
+    Event<const FingerEvent&> fingerUp{"Gestures FingerUp"};
+    Event<const DragEvent&> drag{"Gestures Drag"};
     float dragThreshold = -1;
 };
 
-State& S() {
-    static State s;
+std::unique_ptr<State>& StatePtr() {
+    static std::unique_ptr<State> s = std::make_unique<State>();
     return s;
 }
 
-GestureListenerId Add(ListenKind kind, Component& owner, FingerHandler onFinger, DragHandler onDrag) {
-    State& s = S();
-    auto l = std::make_shared<Listener>();
-    l->id = s.nextId++;
-    l->kind = kind;
-    l->owner.Reset(&owner);
-    l->ownerKey = &owner;
-    l->onFinger = std::move(onFinger);
-    l->onDrag = std::move(onDrag);
-    s.listeners.push_back(std::move(l));
-    return s.listeners.back()->id;
-}
-
-// Handlers may add or remove listeners (or destroy their owners) while an event goes round, so the
-// round works on a copy and checks each listener just before calling it.
-template <class Event> void Send(ListenKind kind, const Event& e) {
-    auto round = S().listeners;
-    for (auto& l : round) {
-        if (l->kind != kind || !l->Callable()) continue;
-        if constexpr (std::is_same_v<Event, DragEvent>)
-            l->onDrag(e);
-        else
-            l->onFinger(e);
-    }
+State& S() {
+    return *StatePtr();
 }
 
 FingerEvent MakeFingerEvent(const Touch& t, bool stationary) {
@@ -101,13 +62,13 @@ void TrackDrag(int finger, FingerState& f) {
         if (Vector2::Distance(f.position, f.start) <= Gestures::DragThreshold()) return;
         f.dragging = true;
         f.lastDrag = f.position;
-        Send(ListenKind::Drag, MakeDragEvent(finger, DragPhase::Begin, f, f.position - f.start));
+        S().drag.Raise(MakeDragEvent(finger, DragPhase::Begin, f, f.position - f.start));
         return;
     }
     if (f.position == f.lastDrag) return;
     Vector2 delta = f.position - f.lastDrag;
     f.lastDrag = f.position;
-    Send(ListenKind::Drag, MakeDragEvent(finger, DragPhase::Move, f, delta));
+    S().drag.Raise(MakeDragEvent(finger, DragPhase::Move, f, delta));
 }
 
 } // namespace
@@ -141,37 +102,37 @@ float Gestures::DragThreshold() {
 }
 
 GestureListenerId Gestures::AddFingerDown(Component& owner, FingerHandler handler) {
-    return Add(ListenKind::FingerDown, owner, std::move(handler), {});
+    return S().fingerDown.Add(owner, std::move(handler));
 }
 GestureListenerId Gestures::AddFingerUp(Component& owner, FingerHandler handler) {
-    return Add(ListenKind::FingerUp, owner, std::move(handler), {});
+    return S().fingerUp.Add(owner, std::move(handler));
 }
 GestureListenerId Gestures::AddDrag(Component& owner, DragHandler handler) {
-    return Add(ListenKind::Drag, owner, {}, std::move(handler));
+    return S().drag.Add(owner, std::move(handler));
 }
 
 void Gestures::Remove(GestureListenerId id) {
-    auto& ls = S().listeners;
-    for (auto& l : ls)
-        if (l->id == id) l->removed = true;
-    std::erase_if(ls, [id](auto& l) { return l->id == id; });
+    // Handler ids are unique across events: only the one holding it changes.
+    State& s = S();
+    s.fingerDown.Remove(id);
+    s.fingerUp.Remove(id);
+    s.drag.Remove(id);
 }
 
 void Gestures::RemoveAll(const Component& owner) {
-    auto& ls = S().listeners;
-    for (auto& l : ls)
-        if (l->owner && l->ownerKey == &owner) l->removed = true;
-    std::erase_if(ls, [](auto& l) { return l->removed; });
+    State& s = S();
+    s.fingerDown.RemoveAll(owner);
+    s.fingerUp.RemoveAll(owner);
+    s.drag.RemoveAll(owner);
 }
 
 int Gestures::ListenerCount() {
-    return int(
-        std::count_if(S().listeners.begin(), S().listeners.end(), [](auto& l) { return l->Callable(); }));
+    const State& s = S();
+    return int(s.fingerDown.Count() + s.fingerUp.Count() + s.drag.Count());
 }
 
 void Gestures::Process() {
     State& s = S();
-    std::erase_if(s.listeners, [](auto& l) { return !l->Callable(); });
     // Fingers the input no longer knows (a reset) are dropped quietly.
     std::erase_if(s.fingers, [](auto& entry) { return !Input::FindTouch(entry.first); });
 
@@ -182,7 +143,7 @@ void Gestures::Process() {
             FingerState f;
             f.position = f.start = f.lastDrag = t.position;
             s.fingers[id] = f;
-            Send(ListenKind::FingerDown, MakeFingerEvent(t, true));
+            s.fingerDown.Raise(MakeFingerEvent(t, true));
             break;
         }
         case TouchPhase::Moved:
@@ -203,9 +164,8 @@ void Gestures::Process() {
             f.position = t.position;
             // A quick swipe may end in the frame it first moves: it is still a drag, begun and ended.
             TrackDrag(id, f);
-            if (f.dragging)
-                Send(ListenKind::Drag, MakeDragEvent(id, DragPhase::End, f, f.position - f.lastDrag));
-            Send(ListenKind::FingerUp, MakeFingerEvent(t, !f.dragging));
+            if (f.dragging) s.drag.Raise(MakeDragEvent(id, DragPhase::End, f, f.position - f.lastDrag));
+            s.fingerUp.Raise(MakeFingerEvent(t, !f.dragging));
             break;
         }
         }
@@ -213,7 +173,7 @@ void Gestures::Process() {
 }
 
 void Gestures::Reset() {
-    S() = State{};
+    StatePtr() = std::make_unique<State>();
 }
 
 } // namespace eng

@@ -2,10 +2,13 @@
 // The touch-gesture recognizer: which fingers are down and where, finger-down and finger-up events,
 // and drags, sent to every listener that registered for them.
 //
-// A listener belongs to a component: it is never called once that component is destroyed (or being
-// destroyed), and it is dropped then. Listeners are called whether or not their component is enabled;
+// A listener belongs to a component and follows the rules of the engine's one event type
+// (engine/core/Event.h): never called once its component or object is marked for destruction, one
+// added while an event goes round waits for the next. Listeners are called whether or not their
+// component is enabled;
 // a component that should only hear events while enabled registers in OnEnable and removes itself in
 // OnDisable. Events are sent at the start of each frame, before any update, in finger order.
+#include "engine/core/Event.h"
 #include "engine/input/GestureEvents.h"
 
 #include <functional>
@@ -15,7 +18,7 @@ namespace eng {
 
 class Component;
 
-using GestureListenerId = int;
+using GestureListenerId = EventHandlerId;
 
 class Gestures {
 public:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -33,7 +34,9 @@ bool IsNumber(const nlohmann::json& j) {
 std::optional<ScriptEvent> ReadLine(const nlohmann::json& j, std::string& why) {
     if (!j.is_object()) return why = "not a JSON object", std::nullopt;
     auto t = j.find("t");
-    if (t == j.end() || !IsNumber(*t) || t->get<double>() < 0)
+    // A time past what a float holds would become infinity.
+    if (t == j.end() || !IsNumber(*t) || t->get<double>() < 0 ||
+        t->get<double>() > std::numeric_limits<float>::max())
         return why = "\"t\" must be a time >= 0", std::nullopt;
     auto ev = j.find("event");
     if (ev == j.end() || !ev->is_string()) return why = "\"event\" is missing", std::nullopt;
@@ -58,7 +61,8 @@ std::optional<ScriptEvent> ReadLine(const nlohmann::json& j, std::string& why) {
     if (e.point.x < 0 || e.point.x > 1 || e.point.y < 0 || e.point.y > 1)
         return why = "\"x\" and \"y\" must lie in 0..1", std::nullopt;
     if (auto f = j.find("finger"); f != j.end()) {
-        if (!f->is_number_integer() || f->get<int>() < 0 || f->get<int>() > 31)
+        // Compared as the number written, so that 4294967297 is refused rather than wrapped to 1.
+        if (!f->is_number_integer() || f->get<double>() < 0 || f->get<double>() > 31)
             return why = "\"finger\" must be a whole number 0..31", std::nullopt;
         e.finger = f->get<int>();
     }

@@ -9,6 +9,9 @@ namespace eng {
 namespace {
 // Sharp corners would shoot far out; the mitre is held to this many half-widths.
 constexpr float MaxMiter = 4.0f;
+// Pixels each quad of an opaque strip reaches into the next: the software rasterizer can leave a
+// one-pixel column uncovered between two quads that share an edge (a seam along a grass band).
+constexpr float SeamOverlap = 0.5f;
 
 struct Edge {
     Vector2 left, right;
@@ -61,10 +64,18 @@ void DrawStrip(RenderContext& ctx, const std::vector<StripPoint>& in, const Text
     auto quad = [&](const Edge& a, const Edge& b, float shift) {
         int base = int(verts.size());
         const Edge* e[2] = {&a, &b};
+        // Along the strip in pixels, to push each end out by the overlap. A see-through strip would
+        // show the doubled column, so it keeps its exact ends.
+        Vector2 along;
+        if (a.color.a >= 1 && b.color.a >= 1) {
+            along = view.Apply((b.left + b.right) * 0.5f) - view.Apply((a.left + a.right) * 0.5f);
+            along = along.SqrLength() > 1e-6f ? along.Normalized() * SeamOverlap : Vector2{};
+        }
         for (const Edge* edge : e) {
+            const Vector2 out = edge == &a ? -along : along;
             for (int side = 0; side < 2; ++side) {
                 RenderVertex v;
-                Vector2 p = view.Apply(side == 0 ? edge->left : edge->right);
+                Vector2 p = view.Apply(side == 0 ? edge->left : edge->right) + out;
                 v.x = p.x;
                 v.y = p.y;
                 v.u = edge->u - shift;

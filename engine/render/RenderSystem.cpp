@@ -133,10 +133,14 @@ void RenderSystem::TakeShots() {
             ++i;
             continue;
         }
-        if (!m_Backend)
+        if (!m_Backend) {
             Log::Error("Screenshot " + m_Shots[i].file + " needs a screen to draw on");
-        else if (m_Backend->SavePng(m_Shots[i].file))
+            ++m_FailedShots;
+        } else if (m_Backend->SavePng(m_Shots[i].file)) {
             Log::Info("Screenshot saved to " + m_Shots[i].file);
+        } else {
+            ++m_FailedShots;
+        }
         m_Shots.erase(m_Shots.begin() + long(i));
     }
 }

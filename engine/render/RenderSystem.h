@@ -34,6 +34,8 @@ public:
     /// Saves a PNG of the first frame drawn at or after `gameTime` seconds of game time.
     void RequestShot(float gameTime, std::string file);
     int PendingShots() const { return int(m_Shots.size()); }
+    /// Screenshots that were due but could not be saved (each one is also on the log).
+    int FailedShots() const { return m_FailedShots; }
 
     struct Stats {
         int renderersDrawn = 0;
@@ -57,6 +59,7 @@ private:
         std::string file;
     };
     std::vector<Shot> m_Shots;
+    int m_FailedShots = 0;
     std::vector<Renderer*> m_Drawn;
     Stats m_Stats;
 };

@@ -19,7 +19,7 @@ void UIEventListener::RemoveAllHandlers() {
     DragOut.Clear();
 }
 
-void UIEventListener::RemoveHandlers(const Component* owner) {
+void UIEventListener::RemoveHandlersOf(const Component& owner) {
     Click.RemoveAll(owner);
     Press.RemoveAll(owner);
     Drag.RemoveAll(owner);

@@ -549,7 +549,12 @@ void Car::OnFingerDown(const eng::FingerEvent& e) {
 
 void Car::OnFingerUp(const eng::FingerEvent&) {
     if (m_ControlMode != ControlMode::PlayerControl) return;
-    SetDriveState(DriveState::Inertia);
+    // A second finger lifted (a tap beside the held one) must not stop the car: the fingers still
+    // down keep driving it.
+    if (eng::Gestures::FingerCount() > 0)
+        ResumeFromFingers();
+    else
+        SetDriveState(DriveState::Inertia);
 }
 
 void Car::ResumeFromFingers() {

@@ -74,14 +74,11 @@ void MgrLevel::Awake() {
 }
 
 void MgrLevel::OnEnable() {
-    m_SceneLoadedListener =
-        Scenes().AddSceneLoadedListener([this](eng::Scene& scene) { OnSceneLoaded(scene); });
+    Scenes().SceneLoaded.Add(*this, &MgrLevel::OnSceneLoaded);
 }
 
 void MgrLevel::OnDisable() {
-    if (m_SceneLoadedListener && eng::Engine::Exists())
-        Scenes().RemoveSceneLoadedListener(m_SceneLoadedListener);
-    m_SceneLoadedListener = 0;
+    if (eng::Engine::Exists()) Scenes().SceneLoaded.RemoveAll(*this);
 }
 
 void MgrLevel::OnDestroy() {
@@ -122,32 +119,7 @@ bool MgrLevel::LoadScene(const std::string& name, float delay, LoadMode mode) {
 
     App* app = App::Instance();
     bool bundles = app && app->_AssetType == AssetType::Bundle;
-    switch (mode) {
-    case LoadMode::Default:
-        StartRoutine(LoadDefault(name, delay));
-        break;
-    case LoadMode::FadeAsync:
-        StartRoutine(LoadFade(name, delay));
-        break;
-    case LoadMode::StreamAsync:
-        StartRoutine(bundles ? LoadStream(name, delay) : LoadDefault(name, delay));
-        break;
-    case LoadMode::StreamFadeAsync:
-        StartRoutine(bundles ? LoadStreamFade(name, delay) : LoadFade(name, delay));
-        break;
-    case LoadMode::LoadingFadeAsync:
-        StartRoutine(LoadViaLoading(name, delay, true));
-        break;
-    case LoadMode::LoadingStreamFadeAsync:
-        StartRoutine(bundles ? LoadViaLoadingStream(name, delay) : LoadViaLoading(name, delay, true));
-        break;
-    case LoadMode::LoadingCacheStreamFadeAsync:
-        StartRoutine(bundles ? LoadViaLoadingCache(name, delay, true) : LoadViaLoading(name, delay, true));
-        break;
-    case LoadMode::LoadingCacheStreamFadeInAsync:
-        StartRoutine(bundles ? LoadViaLoadingCache(name, delay, false) : LoadViaLoading(name, delay, false));
-        break;
-    }
+    StartRoutine(ChangeScene(name, delay, SceneChangeSteps::For(mode, bundles)));
     return true;
 }
 
@@ -284,109 +256,69 @@ eng::Routine MgrLevel::RecoverFromLoading(std::string name, bool fadeInAtEnd) {
     if (target != name || fadeInAtEnd) FadeScene::FadeIn();
 }
 
-// ---- The routines, one per kind of change ----
+// ---- The scene change ----
 
-eng::Routine MgrLevel::LoadDefault(std::string name, float delay) {
-    co_await eng::WaitSeconds(delay);
-    ClearBeforeSwitch();
-    if (!Scenes().LoadScene(name)) GiveUp(CannotLoad(name));
+void MgrLevel::StartFetch(const std::string& name, SceneFetch fetch) {
+    if (fetch == SceneFetch::Download) m_Download = eng::BundleDownload::Start(BundleAddress(name));
+    if (fetch == SceneFetch::Cached)
+        m_Download = eng::BundleDownload::StartCached(BundleAddress(name), kBundleVersion);
 }
 
-eng::Routine MgrLevel::LoadFade(std::string name, float delay) {
+eng::Routine MgrLevel::ChangeScene(std::string name, float delay, SceneChangeSteps steps) {
+    // The bundle downloads while the delay runs.
+    StartFetch(name, steps.fetch);
     co_await eng::WaitSeconds(delay);
-    co_await CoverAndClear();
-    co_await SwitchAsync(name);
+    if (steps.viaLoading) {
+        co_await ShowLoading();
+        if (m_SwitchFailed) co_return;
+    } else if (steps.fadeOut) {
+        co_await CoverAndClear();
+    } else {
+        ClearBeforeSwitch();
+    }
+    if (steps.fetch != SceneFetch::BuiltIn) {
+        co_await WaitDownload();
+        if (!MountDownloadedBundle(name)) {
+            co_await Abandon(name, steps);
+            co_return;
+        }
+    }
+    co_await SwitchToDestination(name, steps);
     if (m_SwitchFailed) {
-        GiveUp(CannotLoad(name));
+        co_await Abandon(name, steps);
         co_return;
     }
-    FadeScene::FadeIn();
-}
-
-eng::Routine MgrLevel::LoadStream(std::string name, float delay) {
-    m_Download = eng::BundleDownload::Start(BundleAddress(name));
-    co_await eng::WaitSeconds(delay);
-    ClearBeforeSwitch();
-    co_await WaitDownload();
-    if (!MountDownloadedBundle(name)) {
-        GiveUp(m_Failure);
-        co_return;
-    }
-    co_await SwitchAsync(name);
+    if (steps.fadeInAtEnd) FadeScene::FadeIn();
     ReleaseBundle();
-    if (m_SwitchFailed) GiveUp("Scene " + name + " couldn't be loaded from its bundle");
-}
-
-eng::Routine MgrLevel::LoadStreamFade(std::string name, float delay) {
-    m_Download = eng::BundleDownload::Start(BundleAddress(name));
-    co_await eng::WaitSeconds(delay);
-    co_await CoverAndClear();
-    co_await WaitDownload();
-    if (!MountDownloadedBundle(name)) {
-        GiveUp(m_Failure);
-        co_return;
-    }
-    co_await SwitchAsync(name);
-    if (m_SwitchFailed) {
-        GiveUp("Scene " + name + " couldn't be loaded from its bundle");
-        co_return;
-    }
-    FadeScene::FadeIn();
-    ReleaseBundle();
-}
-
-eng::Routine MgrLevel::LoadViaLoading(std::string name, float delay, bool fadeInAtEnd) {
-    co_await eng::WaitSeconds(delay);
-    co_await ShowLoading();
-    if (m_SwitchFailed) co_return;
-    co_await eng::WaitSeconds(1);
-    FadeScene::FadeOut();
-    co_await eng::WaitSeconds(FadeWait);
-    co_await SwitchAsync(name);
-    if (m_SwitchFailed) {
-        m_Failure = CannotLoad(name);
-        co_await RecoverFromLoading(name, fadeInAtEnd);
-        co_return;
-    }
-    if (fadeInAtEnd) FadeScene::FadeIn();
     eng::Resources::UnloadUnused();
 }
 
-eng::Routine MgrLevel::LoadViaLoadingStream(std::string name, float delay) {
-    m_Download = eng::BundleDownload::Start(BundleAddress(name));
-    co_await eng::WaitSeconds(delay);
-    co_await ShowLoading();
-    if (m_SwitchFailed) co_return;
-    co_await WaitDownload();
-    if (!MountDownloadedBundle(name)) {
-        co_await RecoverFromLoading(name, true);
+eng::Routine MgrLevel::SwitchToDestination(std::string name, SceneChangeSteps steps) {
+    const bool fromBundle = steps.fetch != SceneFetch::BuiltIn;
+    m_Failure = fromBundle ? "Scene " + name + " couldn't be loaded from its bundle" : CannotLoad(name);
+    if (!steps.fadeOut && !fromBundle) {
+        // Nothing to wait for: the engine switches at the start of the next frame.
+        m_SwitchFailed = !Scenes().LoadScene(name);
         co_return;
     }
-    FadeScene::FadeOut();
+    if (steps.viaLoading && steps.fetch == SceneFetch::Cached) {
+        co_await SwitchWithActivationHeld(name);
+        co_return;
+    }
+    if (steps.viaLoading) {
+        // "Loading" stays a second when there was no download to wait for.
+        if (!fromBundle) co_await eng::WaitSeconds(1);
+        FadeScene::FadeOut();
+        if (!fromBundle) co_await eng::WaitSeconds(FadeWait);
+    }
     co_await SwitchAsync(name);
-    if (m_SwitchFailed) {
-        m_Failure = "Scene " + name + " couldn't be loaded from its bundle";
-        co_await RecoverFromLoading(name, true);
-        co_return;
-    }
-    FadeScene::FadeIn();
-    ReleaseBundle();
 }
 
-eng::Routine MgrLevel::LoadViaLoadingCache(std::string name, float delay, bool fadeInAtEnd) {
-    m_Download = eng::BundleDownload::StartCached(BundleAddress(name), kBundleVersion);
-    co_await eng::WaitSeconds(delay);
-    co_await ShowLoading();
-    if (m_SwitchFailed) co_return;
-    co_await WaitDownload();
-    if (!MountDownloadedBundle(name)) {
-        co_await RecoverFromLoading(name, fadeInAtEnd);
-        co_return;
-    }
+eng::Routine MgrLevel::SwitchWithActivationHeld(std::string name) {
+    m_SwitchFailed = false;
     m_SceneLoad = Scenes().LoadSceneAsync(name);
     if (!m_SceneLoad) {
-        m_Failure = "Scene " + name + " couldn't be loaded from its bundle";
-        co_await RecoverFromLoading(name, fadeInAtEnd);
+        m_SwitchFailed = true;
         co_return;
     }
     m_SceneLoad->allowSceneActivation = false;
@@ -394,7 +326,7 @@ eng::Routine MgrLevel::LoadViaLoadingCache(std::string name, float delay, bool f
         co_await eng::WaitFrame();
     if (m_SceneLoad->Failed()) {
         m_Failure = "Scene " + name + " couldn't be read from its bundle";
-        co_await RecoverFromLoading(name, fadeInAtEnd);
+        m_SwitchFailed = true;
         co_return;
     }
     FadeScene::FadeOut();
@@ -405,6 +337,11 @@ eng::Routine MgrLevel::LoadViaLoadingCache(std::string name, float delay, bool f
     auto activated = [load = m_SceneLoad] { return load->IsDone(); };
     if (!activated()) co_await eng::WaitUntil(activated);
     m_SceneLoad.reset();
-    if (fadeInAtEnd) FadeScene::FadeIn();
-    ReleaseBundle();
+}
+
+eng::Routine MgrLevel::Abandon(std::string name, SceneChangeSteps steps) {
+    if (steps.viaLoading)
+        co_await RecoverFromLoading(name, steps.fadeInAtEnd);
+    else
+        GiveUp(m_Failure);
 }

@@ -5,9 +5,10 @@
 // build keeps scenes in bundles, and clears the old scene's timed calls, keyed sounds and widget
 // graphics right before the switch.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "game/core/LoadMode.h"
-#include "game/core/SceneEvent.h"
+#include "game/core/SceneChangeSteps.h"
 
 #include <memory>
 #include <string>
@@ -34,9 +35,9 @@ public:
     static constexpr float ReadyProgress = 0.85f;
 
     /// Raised right before the scene is replaced, with the requested name.
-    SceneEvent SceneSwitching;
+    eng::Event<const std::string&> SceneSwitching{"MgrLevel.SceneSwitching"};
     /// Raised when a request is accepted, with the requested name, before any waiting.
-    SceneEvent LoadRequested;
+    eng::Event<const std::string&> LoadRequested{"MgrLevel.LoadRequested"};
 
     /// Starts changing to scene `name` after `delay` seconds of game time. Returns false, and does
     /// nothing else, while another change is running.
@@ -67,15 +68,16 @@ public:
 
 private:
     void OnSceneLoaded(eng::Scene& scene);
-    eng::Routine LoadDefault(std::string name, float delay);
-    eng::Routine LoadFade(std::string name, float delay);
-    eng::Routine LoadStream(std::string name, float delay);
-    eng::Routine LoadStreamFade(std::string name, float delay);
-    eng::Routine LoadViaLoading(std::string name, float delay, bool fadeInAtEnd);
-    eng::Routine LoadViaLoadingStream(std::string name, float delay);
-    eng::Routine LoadViaLoadingCache(std::string name, float delay, bool fadeInAtEnd);
+    /// The one scene change: waits `delay`, then follows `steps` (see SceneChangeSteps).
+    eng::Routine ChangeScene(std::string name, float delay, SceneChangeSteps steps);
+    /// Starts fetching the destination's bundle when the steps say it comes from one.
+    void StartFetch(const std::string& name, SceneFetch fetch);
+    /// Switches to the destination the way the steps say; m_SwitchFailed and m_Failure tell.
+    eng::Routine SwitchToDestination(std::string name, SceneChangeSteps steps);
+    /// Loads `name` with activation held while "Loading" stays shown, covers, then lets it in.
+    eng::Routine SwitchWithActivationHeld(std::string name);
 
-    /// Starts an asynchronous switch into m_SceneLoad and waits for it; m_SwitchFailed tells.
+    /// Switches to `name` asynchronously and waits until it is done; m_SwitchFailed tells.
     eng::Routine SwitchAsync(std::string name);
     eng::Routine WaitDownload();
     /// Takes the finished download's bundle and mounts it; false (with m_Failure set) when the
@@ -88,8 +90,11 @@ private:
     eng::Routine CoverAndClear();
     /// CoverAndClear, shows "Loading" and uncovers it; on failure gives up and sets m_SwitchFailed.
     eng::Routine ShowLoading();
-    /// A change that cannot go on: logs why, releases the download, uncovers the screen and accepts
-    /// requests again. The current scene stays.
+    /// A change that cannot go on (the reason in m_Failure): GiveUp, or RecoverFromLoading once
+    /// "Loading" is shown.
+    eng::Routine Abandon(std::string name, SceneChangeSteps steps);
+    /// Logs why, releases the download, uncovers the screen and accepts requests again. The
+    /// current scene stays.
     void GiveUp(const std::string& why);
     /// As GiveUp (the reason in m_Failure) while "Loading" is shown: goes on to the built-in copy of the
     /// destination, or back to the scene the request came from, whichever exists first.
@@ -104,5 +109,4 @@ private:
     std::string m_FromScene;
     std::string m_Failure;
     bool m_SwitchFailed = false;
-    int m_SceneLoadedListener = 0;
 };

@@ -9,25 +9,25 @@ Collider2DEvent* Collider2DEvent::Attach(eng::Object* object) {
 }
 
 void Collider2DEvent::OnCollisionEnter2D(const eng::Collision2D& c) {
-    Event_ColliderEnter2D.Invoke("Event_ColliderEnter2D", GetObject(), c);
+    Event_ColliderEnter2D.Raise(GetObject(), c);
 }
 
 void Collider2DEvent::OnCollisionStay2D(const eng::Collision2D& c) {
-    Event_ColliderStay2D.Invoke("Event_ColliderStay2D", GetObject(), c);
+    Event_ColliderStay2D.Raise(GetObject(), c);
 }
 
 void Collider2DEvent::OnCollisionExit2D(const eng::Collision2D& c) {
-    Event_ColliderExit2D.Invoke("Event_ColliderExit2D", GetObject(), c);
+    Event_ColliderExit2D.Raise(GetObject(), c);
 }
 
 void Collider2DEvent::OnTriggerEnter2D(eng::Collider2D& other) {
-    Event_TriggerEnter2D.Invoke("Event_TriggerEnter2D", GetObject(), other);
+    Event_TriggerEnter2D.Raise(GetObject(), other);
 }
 
 void Collider2DEvent::OnTriggerStay2D(eng::Collider2D& other) {
-    Event_TriggerStay2D.Invoke("Event_TriggerStay2D", GetObject(), other);
+    Event_TriggerStay2D.Raise(GetObject(), other);
 }
 
 void Collider2DEvent::OnTriggerExit2D(eng::Collider2D& other) {
-    Event_TriggerExit2D.Invoke("Event_TriggerExit2D", GetObject(), other);
+    Event_TriggerExit2D.Raise(GetObject(), other);
 }

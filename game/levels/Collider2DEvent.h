@@ -2,7 +2,7 @@
 // The contact relay: turns the engine's contact hooks of one object into lists of handlers that any
 // component can subscribe to. The relay does not filter: each subscriber checks the other party.
 #include "engine/core/Component.h"
-#include "game/levels/HandlerList.h"
+#include "engine/core/Event.h"
 
 namespace eng {
 class Object;
@@ -15,17 +15,22 @@ public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Collider2DEvent";
 
-    /// (the relay's own object, the collision record: valid only during the call).
-    using CollisionHandler = HandlerList<eng::Object&, const eng::Collision2D&>;
-    /// (the relay's own object, the other collider).
-    using TriggerHandler = HandlerList<eng::Object&, eng::Collider2D&>;
+    /// A list of handlers taking (the relay's own object, the collision record: valid only during
+    /// the call).
+    using CollisionEvent = eng::Event<eng::Object&, const eng::Collision2D&>;
+    /// A list of handlers taking (the relay's own object, the other collider).
+    using TriggerEvent = eng::Event<eng::Object&, eng::Collider2D&>;
+    using CollisionHandler = CollisionEvent::Handler;
+    using TriggerHandler = TriggerEvent::Handler;
 
-    CollisionHandler Event_ColliderEnter2D;
-    CollisionHandler Event_ColliderStay2D;
-    CollisionHandler Event_ColliderExit2D;
-    TriggerHandler Event_TriggerEnter2D;
-    TriggerHandler Event_TriggerStay2D;
-    TriggerHandler Event_TriggerExit2D;
+    // Handlers run in the order they were added; one that throws stops the ones after it for that
+    // contact (the failure goes to the log, not into the physics step).
+    CollisionEvent Event_ColliderEnter2D{"Event_ColliderEnter2D", eng::HandlerFailure::StopTheRest};
+    CollisionEvent Event_ColliderStay2D{"Event_ColliderStay2D", eng::HandlerFailure::StopTheRest};
+    CollisionEvent Event_ColliderExit2D{"Event_ColliderExit2D", eng::HandlerFailure::StopTheRest};
+    TriggerEvent Event_TriggerEnter2D{"Event_TriggerEnter2D", eng::HandlerFailure::StopTheRest};
+    TriggerEvent Event_TriggerStay2D{"Event_TriggerStay2D", eng::HandlerFailure::StopTheRest};
+    TriggerEvent Event_TriggerExit2D{"Event_TriggerExit2D", eng::HandlerFailure::StopTheRest};
 
     /// The relay on `object`, added when it has none; nullptr only for a null object.
     static Collider2DEvent* Attach(eng::Object* object);

@@ -5,6 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UITouch.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
@@ -18,6 +20,13 @@ void ExpButton::Describe(eng::Fields<ExpButton>& f) {
 void ExpButton::Start() {
     m_Sprites.clear();
     GetObject().GetComponentsInChildren(m_Sprites, true);
+}
+
+void ExpButton::OnPress(bool pressed) {
+    // The card moves with the page under the finger, so a swipe ends over the card it began on:
+    // only the distance travelled tells a tap from a swipe.
+    if (eng::UITouch* touch = eng::UICamera::CurrentTouch(); pressed && touch)
+        touch->clickNotification = eng::ClickNotification::BasedOnDelta;
 }
 
 void ExpButton::OnClick() {

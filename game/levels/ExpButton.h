@@ -1,6 +1,7 @@
 #pragma once
 // A level card of the level select. A click (while the select still accepts one) brings the card
-// to the front, bounces it, and starts its level a second later.
+// to the front, bounces it, and starts its level a second later. A swipe that began on the card and
+// moved the page is not a click.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/UIEventHandler.h"
@@ -26,6 +27,8 @@ public:
 
     /// Gathers the card's sprites.
     void Start() override;
+    /// A touch on the card clicks it only if it stays within the click distance (see PageDrag).
+    void OnPress(bool pressed) override;
     /// The widget toolkit's click on the card.
     void OnClick() override;
 

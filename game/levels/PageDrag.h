@@ -1,6 +1,8 @@
 #pragma once
 // Moves a paged grid sideways with a dragging finger, so the pages follow the swipe; the grid on the
-// same object decides at the end of the drag which page to settle on.
+// same object decides at the end of the drag which page to settle on. The pages stay put until the
+// finger has gone beyond the widget toolkit's click distance: a wobbling tap on a card is a click
+// and leaves the page alone, and a touch that moved the page is never a click.
 #include "engine/core/Component.h"
 #include "engine/input/GestureEvents.h"
 
@@ -17,4 +19,7 @@ private:
     void OnDrag(const eng::DragEvent& e);
     /// World units per screen pixel of the main camera.
     static float WorldPerPixel();
+
+    /// The drag went beyond the click distance: the pages follow it.
+    bool m_Following = false;
 };

@@ -9,18 +9,18 @@ VisibleEvent* VisibleEvent::Attach(eng::Object* object) {
     return object->AddComponent<VisibleEvent>();
 }
 
-bool VisibleEvent::Quitting() {
+bool VisibleEvent::SwitchOffWhenQuitting() {
     if (!eng::Engine::Exists() || !eng::Engine::Get().QuitRequested()) return false;
     SetEnabled(false);
     return true;
 }
 
 void VisibleEvent::OnBecameVisible() {
-    if (Quitting()) return;
-    Event_BecameVisible.Invoke("Event_BecameVisible");
+    if (SwitchOffWhenQuitting()) return;
+    Event_BecameVisible.Raise();
 }
 
 void VisibleEvent::OnBecameInvisible() {
-    if (Quitting()) return;
-    Event_BecameInvisible.Invoke("Event_BecameInvisible");
+    if (SwitchOffWhenQuitting()) return;
+    Event_BecameInvisible.Raise();
 }

@@ -2,7 +2,7 @@
 // The visibility relay: handlers run when the object's renderer comes into view of a camera and
 // when it is seen by none any more.
 #include "engine/core/Component.h"
-#include "game/levels/HandlerList.h"
+#include "engine/core/Event.h"
 
 namespace eng {
 class Object;
@@ -13,8 +13,9 @@ public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "VisibleEvent";
 
-    HandlerList<> Event_BecameVisible;
-    HandlerList<> Event_BecameInvisible;
+    // Every handler runs, in the order added; one that throws is logged and the rest still run.
+    eng::Event<> Event_BecameVisible{"Event_BecameVisible"};
+    eng::Event<> Event_BecameInvisible{"Event_BecameInvisible"};
 
     /// The relay on `object`, added when it has none; nullptr only for a null object.
     static VisibleEvent* Attach(eng::Object* object);
@@ -25,6 +26,7 @@ public:
     void OnBecameInvisible() override;
 
 private:
-    /// Once the game is quitting the relay switches itself off, so nothing reacts to the teardown.
-    bool Quitting();
+    /// Once the game is quitting the relay switches itself off (and says so), so nothing reacts to
+    /// the teardown.
+    bool SwitchOffWhenQuitting();
 };

@@ -12,8 +12,9 @@ def sprite(name, pos, spr, order=0, scale=None, layer="Default"):
     if scale: o["scale"] = [scale, scale, 1]
     return o
 def backdrop():
-    objs = [quad("Hills Far %d" % i, (r2((i - 0.5) * 15.36), -3.6, 15), "Textures/Level/HillsFar", 15.38, 4.5, order=1) for i in range(2)]
-    objs += [quad("Hills Near %d" % i, (r2((i - 0.5) * 15.36), -4.6, 10), "Textures/Level/HillsNear", 15.38, 4.5, order=4) for i in range(2)]
+    # Three tiles a band: a 21:9 screen is 35.8 units wide at this camera size.
+    objs = [quad("Hills Far %d" % i, (r2((i - 1) * 15.36), -3.6, 15), "Textures/Level/HillsFar", 15.38, 4.5, order=1) for i in range(3)]
+    objs += [quad("Hills Near %d" % i, (r2((i - 1) * 15.36), -4.6, 10), "Textures/Level/HillsNear", 15.38, 4.5, order=4) for i in range(3)]
     objs.append({"name": "Ground", "position": [0, -6.3, 0], "components": [{"type": "TerrainRenderer", "_Points": [[x, 0] for x in range(-24, 25, 2)],
         "_TopTexture": "Textures/Level/GrassTop", "_TopWidth": 0.5, "_SortingOrder": 5, "_Depth": 3}]})
     for i, (x, y) in enumerate([(-9, 5.6), (0.5, 6.4), (9.5, 5.2)]):

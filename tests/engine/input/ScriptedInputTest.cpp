@@ -31,6 +31,9 @@ not json
 {"t": 1, "event": "down", "y": 0.5}
 {"t": 1, "event": "key"}
 {"t": 1, "event": "down", "x": 0.5, "y": 0.5, "finger": -1}
+{"t": 1, "event": "down", "x": 0.5, "y": 0.5, "finger": 4294967297}
+{"t": 1, "event": "down", "x": 0.5, "y": 0.5, "finger": 32}
+{"t": 5e107, "event": "key", "key": "Escape"}
 {"t": 3, "event": "key", "key": "Escape"}
 )",
                                        "s.txt");
@@ -39,9 +42,10 @@ not json
     EXPECT_EQ(events[0].finger, 2);
     EXPECT_EQ(events[1].kind, Kind::Up);
     EXPECT_EQ(events[2].key, "Escape");
-    for (int line : {4, 5, 6, 7, 8, 9, 10})
+    for (int line : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
         EXPECT_TRUE(engine.Traced("log", "warning s.txt:" + std::to_string(line) + ": skipped")) << line;
-    EXPECT_EQ(engine.CountTraced("log", "skipped"), 7);
+    // Neither finger 4294967297 wrapped round to 1 nor a time that is infinite as a float.
+    EXPECT_EQ(engine.CountTraced("log", "skipped"), 10);
 }
 
 TEST_F(ScriptedInputTest, MissingFileIsAnError) {

@@ -5,6 +5,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace rendertest;
 
 namespace {
@@ -47,6 +50,30 @@ TEST_F(RenderTest, LineTextureRepeatsByItsScale) {
         EXPECT_TRUE(SameColor(At(pic, x, 0), Red)) << x;
     for (float x : {-0.5f, 1.5f})
         EXPECT_TRUE(SameColor(At(pic, x, 0), Green)) << x;
+}
+
+TEST_F(RenderTest, ATexturedBandOverManyPointsShowsNoSeamBetweenItsPieces) {
+    // A grass band along flat and then rolling ground: many points, the texture repeating along it,
+    // drawn in pieces that meet at odd pixel positions. No column of the background may show through.
+    auto tex = std::make_shared<eng::Texture>(8, 4, Green);
+    auto* band = eng::Object::Create("grass")->AddComponent<eng::LineRenderer>();
+    auto ground = [](float x) { return x < 0 ? 0.0f : 0.15f * std::sin(x * 1.3f); };
+    std::vector<eng::Vector3> points;
+    for (int i = 0; i <= 24; ++i) {
+        const float x = -6.3f + 0.553f * float(i);
+        points.push_back({x, ground(x), 0});
+    }
+    band->SetPositions(points);
+    band->_Width = 0.5f;
+    band->SetTexture(tex);
+    band->_TextureScale = {23.7f, 1};
+    auto pic = engine.RenderPicture();
+    int seams = 0;
+    for (int px = 60; px < 1220; ++px) {
+        const float x = (float(px) - 640) / 100;
+        if (!SameColor(At(pic, x, ground(x)), Green)) ++seams;
+    }
+    EXPECT_EQ(seams, 0);
 }
 
 TEST_F(RenderTest, TrailFollowsAndCanBeSwitchedOffByItsTime) {

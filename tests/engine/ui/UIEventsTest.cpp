@@ -243,7 +243,7 @@ TEST_F(UITest, RemovingHandlersStopsTheirCalls) {
     listener.Press.Add([&](eng::Object&, bool) { ++presses; });
     eng::Object* ownerObj = eng::Object::Create("owner");
     auto* owner = ownerObj->AddComponent<DragProbe>();
-    listener.Click.Add(owner, [&](eng::Object&) { ++ownedClicks; });
+    listener.Click.Add(*owner, [&](eng::Object&) { ++ownedClicks; });
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(presses, 2);

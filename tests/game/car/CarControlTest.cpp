@@ -66,15 +66,33 @@ TEST_F(CarTest, TouchesLeftRightOnAndAboveTheCar) {
     engine.TouchDown(0.1f, 0.3f);
     engine.Step();
     EXPECT_EQ(car->GetDriveState(), DriveState::Back);
-    // A second finger goes down on the car and comes up again: lifting any finger coasts.
+    // A second finger goes down on the car and comes up again: the finger still held drives on.
     engine.TouchDown(onCar.x, onCar.y, 1);
     engine.Step();
     EXPECT_EQ(car->GetDriveState(), DriveState::Jump) << "touching the car hops";
     engine.TouchUp(onCar.x, onCar.y, 1);
     engine.Step();
-    EXPECT_EQ(car->GetDriveState(), DriveState::Inertia);
+    EXPECT_EQ(car->GetDriveState(), DriveState::Back);
     engine.TouchUp(0.1f, 0.3f);
     engine.Step();
+    EXPECT_EQ(car->GetDriveState(), DriveState::Inertia) << "the last finger lifted: coast";
+}
+
+TEST_F(CarTest, ATapWithASecondFingerDoesNotStopTheCarHeldRight) {
+    engine.TouchDown(0.9f, 0.5f);
+    engine.RunFor(1.5f);
+    ASSERT_EQ(car->GetDriveState(), DriveState::Forward);
+    // A small child taps the sky with another finger, twice, while holding the first one down.
+    for (int tap = 0; tap < 2; ++tap) {
+        engine.TouchDown(0.7f, 0.1f, 1);
+        engine.Step();
+        engine.TouchUp(0.7f, 0.1f, 1);
+        engine.Step();
+        EXPECT_EQ(car->GetDriveState(), DriveState::Forward) << "tap " << tap;
+    }
+    float x = CarX();
+    engine.RunFor(1.0f);
+    EXPECT_GT(CarX(), x + 3) << "still driving, not coasting to a stop";
 }
 
 TEST_F(CarTest, TappingTheWheelOrTheBodyHopsThroughTheEventSystem) {

@@ -145,7 +145,7 @@ TEST_F(MgrLevelTest, ListenersHearTheRequestAtOnceAndTheSwitchAfterTheDelayAndTh
     });
     eng::Object* gone = eng::Object::Create("listener of the old scene");
     bool goneHeard = false;
-    level->SceneSwitching.Add(gone->AddComponent<MgrTool>(), [&](const std::string&) { goneHeard = true; });
+    level->SceneSwitching.Add(*gone->AddComponent<MgrTool>(), [&](const std::string&) { goneHeard = true; });
     eng::Destroy(gone);
     Frame();
 

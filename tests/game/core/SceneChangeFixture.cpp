@@ -16,7 +16,7 @@ void SceneChangeFixture::SetUp() {
     eng::SceneBundle::SetPackagedFolder(packaged);
     engine = std::make_unique<TestEngine>();
     // The demo controllers would ask for the next scene on their own; only the test does here.
-    engine->Scenes().AddSceneLoadedListener([](eng::Scene& scene) {
+    engine->Scenes().SceneLoaded.Add([](eng::Scene& scene) {
         for (eng::Object* root : scene.RootObjects())
             if (auto* demo = root->GetComponent<MS_Demo>()) demo->_NextScene.clear();
     });

@@ -80,6 +80,37 @@ TEST_F(LevelSelect, AFingerSwipesToTheNextPage) {
     EXPECT_LT(x, 0.9f);
 }
 
+TEST_F(LevelSelect, ASwipeThatBeginsOnACardIsNotAClickButAWobblingTapIs) {
+    const float w = grid->PageWidth();
+    // The finger goes down on the first card and swipes left, a little at a time as a child does;
+    // the card moves with the page and is under the finger again when it lifts.
+    eng::Vector2 p = OnScreen(Card(1));
+    engine.TouchDown(p.x, p.y);
+    engine.Step();
+    for (int i = 1; i <= 6; ++i) {
+        engine.TouchMove(p.x - 0.02f * float(i), p.y);
+        engine.Step();
+    }
+    EXPECT_LT(grid->GetTransform().LocalPosition().x, -0.05f * w) << "the page moved";
+    engine.TouchUp(p.x - 0.12f, p.y);
+    engine.Step(2);
+    EXPECT_FALSE(engine.Traced("load-requested")) << "a swipe does not start the level";
+    EXPECT_TRUE(select->_isCanOnClick);
+    engine.RunFor(1.0f); // the page settles back
+
+    // A tap that wobbles less than the click distance still chooses the card and leaves the page.
+    const float settled = grid->GetTransform().LocalPosition().x;
+    p = OnScreen(Card(1));
+    engine.TouchDown(p.x, p.y);
+    engine.Step();
+    engine.TouchMove(p.x + 0.012f, p.y + 0.01f);
+    engine.Step();
+    EXPECT_EQ(grid->GetTransform().LocalPosition().x, settled) << "a wobble does not move the page";
+    engine.TouchUp(p.x + 0.012f, p.y + 0.01f);
+    engine.Step(2);
+    EXPECT_TRUE(engine.Traced("load-requested", "exp1"));
+}
+
 TEST_F(LevelSelect, TheFirstCardChosenWins) {
     Object* card = Card(1);
     std::vector<eng::SpriteRenderer*> sprites;
