@@ -147,6 +147,14 @@ TEST_F(LevelMaps, BrokenMapsFailNamingTheMapTheObjectAndTheProperty) {
              m["layers"][1]["properties"] = json::parse(R"([{"name":"Top","type":"bool","value":true}])");
          },
          {"kinds.tmj", "layer 'Things'", "unknown property 'Top'"}},
+        {"unknown map property",
+         [](json& m) {
+             m["properties"].push_back({{"name", "Origin"}, {"type", "float"}, {"value", 1}});
+         },
+         {"kinds.tmj", "unknown map property 'Origin'"}},
+        {"tile that no tileset has",
+         [](json& m) { Object(m, 4)["gid"] = 42; },
+         {"kinds.tmj", "'Tree' (id 4)", "tile 42"}},
         {"tile layer",
          [](json& m) { m["layers"][1]["type"] = "tilelayer"; },
          {"kinds.tmj", "layer 'Things'"}},

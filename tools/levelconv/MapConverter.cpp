@@ -80,6 +80,9 @@ public:
         if (m_Ppu <= 0) Problem("the map's tile width (pixels per world unit) must be above 0");
         m_OriginX = MapNumber("OriginX");
         m_OriginY = MapNumber("OriginY");
+        for (const json& p : PropertiesOf(m_Map))
+            if (const std::string name = p.value("name", ""); name != "OriginX" && name != "OriginY")
+                Problem("unknown map property '" + name + "'");
         ReadTilesets();
         ojson objects = ojson::array();
         if (m_Ppu > 0) {
@@ -231,7 +234,25 @@ private:
         return it->second.is_object() ? &it->second : nullptr;
     }
 
+    /// The tile's properties (a tile object's), overridden by the object's own.
+    static json MergedProperties(const Tile* tile, const json& o) {
+        json props = tile && tile->properties.is_array() ? tile->properties : json::array();
+        for (const json& p : PropertiesOf(o)) {
+            bool replaced = false;
+            for (json& q : props)
+                if (q.value("name", "") == p.value("name", "")) q = p, replaced = true;
+            if (!replaced) props.push_back(p);
+        }
+        return props;
+    }
+
     std::optional<ojson> ConvertObject(const json& o) {
+        const Tile* tile = TileOf(o);
+        if (o.contains("gid") && !tile) {
+            ObjectProblem(o, "shows tile " + std::to_string(o["gid"].get<uint32_t>() & GidMask) +
+                                 ", which no tileset of the map has");
+            return std::nullopt;
+        }
         const std::string type = TypeOf(o);
         if (type.empty()) {
             ObjectProblem(o, "has no type (a template such as \"Prefabs/Levels/Coin\" or a component type)");
@@ -240,18 +261,11 @@ private:
         bool isTemplate = false;
         auto slots = ComponentsOf(o, type, isTemplate);
         if (!slots) return std::nullopt;
-        const Tile* tile = TileOf(o);
 
         ojson entry = ojson::object();
         entry["name"] = ObjectName(o);
         if (isTemplate) entry["template"] = type;
-        json props = tile && tile->properties.is_array() ? tile->properties : json::array();
-        for (const json& p : PropertiesOf(o)) {
-            bool replaced = false;
-            for (json& q : props)
-                if (q.value("name", "") == p.value("name", "")) q = p, replaced = true;
-            if (!replaced) props.push_back(p);
-        }
+        const json props = MergedProperties(tile, o);
         WriteHeader(o, props, tile, entry);
         for (const json& p : props)
             if (!IsHeaderProperty(p.value("name", ""))) SetField(o, type, p, *slots);
