@@ -44,6 +44,11 @@
 #include "game/car/PlayerControl.h"
 #include "game/levels/Fire.h"
 #include "game/levels/Smoke.h"
+// The factory.
+#include "game/factory/CarModel.h"
+#include "game/factory/Decorate.h"
+#include "game/factory/MS_Builder.h"
+#include "game/factory/Wheel.h"
 // Factory: finger painting.
 #include "game/factory/AreaPaint.h"
 #include "game/factory/BrushButton.h"
@@ -99,6 +104,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SceneButton>();
     TypeRegistry::Register<MS_Placeholder>();
     TypeRegistry::Register<SpriteAnimation>();
+    // The factory: its scene, the car model and the parts mounted on it.
+    TypeRegistry::Register<MS_Builder>();
+    TypeRegistry::Register<CarModel>();
+    TypeRegistry::Register<Wheel>();
+    TypeRegistry::Register<Decorate>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");
