@@ -2,6 +2,8 @@
 
 #include "app/GameRunner.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -68,9 +70,22 @@ Bounds LevelBounds(const std::string& contentDir, const std::string& scene) {
     return b;
 }
 
+/// Hides the screen's own interface (the home button): it belongs to the screen, not to the level.
+void HideInterface(eng::Object& o, int uiLayer) {
+    if (o.Layer() == uiLayer) {
+        o.SetActive(false);
+        return;
+    }
+    for (eng::Transform* child : o.GetTransform().Children())
+        HideInterface(child->GetObject(), uiLayer);
+}
+
 /// Turns the main camera into one that sees the whole level: it stops following the car and leaves
 /// behind what travels with the view (far hills, drifting clouds).
 void FrameWholeLevel(const Bounds& b) {
+    if (eng::Scene* scene = eng::Engine::Get().Scenes().ActiveScene())
+        for (eng::Object* root : scene->RootObjects())
+            HideInterface(*root, eng::Layers::NameToLayer("UI"));
     eng::Camera* camera = eng::Camera::Main();
     if (!camera) return;
     eng::Object& o = camera->GetObject();
