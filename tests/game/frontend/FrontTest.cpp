@@ -5,12 +5,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
 #include "game/frontend/Home.h"
 #include "game/frontend/MS_Logo.h"
+#include "game/frontend/Menu.h"
 #include "game/frontend/QuitApp.h"
+#include "game/frontend/ShowResolution.h"
 #include "game/frontend/Title.h"
 #include "tests/support/TestEngine.h"
 
@@ -193,6 +196,28 @@ TEST_F(Front, TheBackKeyOnTheTitleQuits) {
     engine.PressKey(eng::Input::BackKey);
     engine.Step(3);
     EXPECT_TRUE(engine.Engine().QuitRequested());
+}
+
+// The development helpers: the scene menu's third button loads the third built-in scene at once,
+// and the wide window is asked for when the component is made.
+TEST_F(Front, TheSceneMenuAndTheWideWindow) {
+    Open("selectexp");
+    Object::Create("Dev")->AddComponent<Menu>();
+    engine.Step(2);
+    const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
+    engine.Tap((w - Menu::FromRight + Menu::ButtonWidth / 2) / w,
+               (Menu::ButtonTops[2] + Menu::ButtonHeight / 2) / h);
+    engine.Step(2);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "title"));
+    EXPECT_FALSE(Menu::LoadBuiltIn(3));
+
+    Object::Create("Wide")->AddComponent<ShowResolution>();
+    int width = 0, height = 0;
+    bool fullscreen = true;
+    ASSERT_TRUE(eng::Screen::TakeResolutionRequest(width, height, fullscreen));
+    EXPECT_EQ(width, 1920);
+    EXPECT_EQ(height, 886);
+    EXPECT_FALSE(fullscreen);
 }
 
 } // namespace
