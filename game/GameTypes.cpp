@@ -53,7 +53,10 @@
 // The factory.
 #include "game/factory/CarModel.h"
 #include "game/factory/Decorate.h"
+#include "game/factory/DragObject.h"
+#include "game/factory/DragRangeObject.h"
 #include "game/factory/MS_Builder.h"
+#include "game/factory/Paster.h"
 #include "game/factory/Wheel.h"
 // Factory: finger painting.
 #include "game/factory/AreaPaint.h"
@@ -127,6 +130,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CarModel>();
     TypeRegistry::Register<Wheel>();
     TypeRegistry::Register<Decorate>();
+    TypeRegistry::Register<DragObject>();
+    TypeRegistry::Register<DragRangeObject>();
+    TypeRegistry::Register<Paster>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");
