@@ -22,6 +22,8 @@
 #include "engine/tween/ScaleTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIEventListener.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrTool.h"
@@ -519,6 +521,15 @@ bool Car::IsCarPart(const eng::Object* o) const {
            (o == &GetObject() || o == _LeftWheel.Get() || o == _RightWheel.Get() || o == _BodyCollider.Get());
 }
 
+bool Car::TouchesButton(int finger) const {
+    for (const eng::Object* o = eng::UICamera::ObjectUnderTouch(finger); o && !IsCarPart(o); o = o->Parent())
+        for (const auto& c : o->Components())
+            if (dynamic_cast<const eng::UIEventHandler*>(c.get()) ||
+                dynamic_cast<const eng::UIEventListener*>(c.get()))
+                return true;
+    return false;
+}
+
 bool Car::TouchesCar(int finger, eng::Vector2 world) const {
     // The event system knows what is drawn on top under the finger (a button over the car wins).
     if (eng::Object* hit = eng::UICamera::ObjectUnderTouch(finger)) return IsCarPart(hit);
@@ -538,6 +549,8 @@ void Car::OnFingerDown(const eng::FingerEvent& e) {
     eng::Vector3 carPos = GetTransform().Position();
     float depth = std::abs(carPos.z - cam->GetTransform().Position().z);
     eng::Vector3 world = cam->ScreenToWorldPoint({e.position.x, e.position.y, depth});
+    // A press on a button (the home button over the road) is the button's, not a drive.
+    if (TouchesButton(e.finger)) return;
     if (TouchesCar(e.finger, world.XY())) {
         SetDriveState(DriveState::Jump);
         return;

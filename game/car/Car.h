@@ -172,6 +172,8 @@ private:
     eng::Routine FlameRoutine();
     /// Whether finger `finger`, at world point `world`, is on the car body or a wheel.
     bool TouchesCar(int finger, eng::Vector2 world) const;
+    /// The finger went down on a widget that takes touches (a button), which then owns the touch.
+    bool TouchesButton(int finger) const;
     /// The root, a wheel or the body's collider object.
     bool IsCarPart(const eng::Object* o) const;
 

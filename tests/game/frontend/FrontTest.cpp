@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
+#include "game/car/Car.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
 #include "game/frontend/ConfirmView.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/QuitApp.h"
 #include "game/frontend/ShowResolution.h"
 #include "game/frontend/Title.h"
+#include "game/levels/MS_Exp.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,27 @@ TEST_F(Front, TheHomeButtonWaitsASecondThenLeavesWithItsLoadMode) {
     engine.RunFor(0.6f);
     TapWidget(home);
     EXPECT_EQ(Requests("newcar"), 1);
+}
+
+// The home button sits over the road: pressing it is the button's, so the car does not back up.
+TEST_F(Front, PressingALevelsHomeButtonDoesNotDriveTheCar) {
+    Open("exp1");
+    RunTo(1.5f);
+    Car* car = MS_Exp::LevelCar();
+    ASSERT_NE(car, nullptr);
+    Object* home = Find("Home");
+    ASSERT_NE(home, nullptr);
+    eng::UIRoot* root = eng::UIRoot::Of(*home);
+    ASSERT_NE(root, nullptr);
+    eng::Vector3 s = root->GetCamera()->WorldToScreenPoint(home->GetTransform().Position());
+    eng::Vector2 p = eng::Input::ScreenToNormalized({s.x, s.y});
+    engine.TouchDown(p.x, p.y);
+    engine.Step();
+    EXPECT_NE(car->GetDriveState(), DriveState::Back);
+    EXPECT_NE(car->GetDriveState(), DriveState::Forward);
+    engine.TouchUp(p.x, p.y);
+    engine.Step();
+    EXPECT_EQ(Requests("newcar"), 1) << "the button still takes its click";
 }
 
 // A back key held down gives one scene change, and a key still held when the next screen opens
