@@ -32,6 +32,11 @@
 #include "game/levels/MS_Placeholder.h"
 #include "game/levels/MS_SE.h"
 #include "game/levels/Money.h"
+#include "game/levels/Floating.h"
+#include "game/levels/FloatingObject.h"
+#include "game/levels/WateOrder.h"
+#include "game/levels/Water.h"
+#include "game/levels/WaterDetector.h"
 #include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
@@ -99,6 +104,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MS_Exp>();
     TypeRegistry::Register<Destnation>();
     TypeRegistry::Register<Money>();
+    // Water.
+    TypeRegistry::Register<Water>();
+    TypeRegistry::Register<WaterDetector>();
+    TypeRegistry::Register<FloatingObject>();
+    TypeRegistry::Register<Floating>();
+    TypeRegistry::Register<WateOrder>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SceneButton>();

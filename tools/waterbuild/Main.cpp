@@ -1,0 +1,57 @@
+// waterbuild: shapes the levels' water bodies. Reads a list of recipes
+// ([{"out": "Prefabs/Levels/Water/NAME", "object": {...}}]) and writes each built water as the
+// template content/OUT.json, which the levels place.
+#include "WaterBuild.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/core/Engine.h"
+#include "game/GameTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: waterbuild RECIPES.json CONTENT_DIR\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    nlohmann::json recipes = nlohmann::json::parse(in, nullptr, false);
+    if (!recipes.is_array()) {
+        std::cerr << "waterbuild: " << argv[1] << " is not a list of recipes\n";
+        return 1;
+    }
+    eng::EngineConfig config;
+    config.headless = true;
+    config.contentDir = argv[2];
+    config.dataDir = (fs::temp_directory_path() / "waterbuild-data").string();
+    eng::Engine engine(config);
+    eng::RegisterEngineTypes();
+    RegisterGameTypes();
+    int failures = 0;
+    for (const nlohmann::json& recipe : recipes) {
+        std::string out = recipe.value("out", "");
+        if (out.empty() || out.find("..") != std::string::npos || !recipe.contains("object")) {
+            std::cerr << "waterbuild: a recipe needs \"out\" (a content path) and \"object\"\n";
+            ++failures;
+            continue;
+        }
+        std::string error;
+        nlohmann::json built = waterbuild::BuildWater(recipe["object"], error);
+        if (built.is_null()) {
+            std::cerr << "waterbuild: " << out << ": " << error << "\n";
+            ++failures;
+            continue;
+        }
+        fs::path file = fs::path(argv[2]) / (out + ".json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << built.dump(1) << "\n";
+        std::cout << "waterbuild: wrote " << file.string() << "\n";
+    }
+    return failures == 0 ? 0 : 1;
+}
