@@ -9,11 +9,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 namespace fs = std::filesystem;
+
+namespace {
+/// Stored numbers keep four decimals: the float noise of the build would only bloat the level.
+void RoundNumbers(nlohmann::json& j) {
+    if (j.is_number_float())
+        j = std::round(j.get<double>() * 10000) / 10000;
+    else if (j.is_structured())
+        for (auto& e : j)
+            RoundNumbers(e);
+}
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -48,6 +60,7 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
+        RoundNumbers(built);
         fs::path file = fs::path(argv[2]) / (out + ".json");
         fs::create_directories(file.parent_path());
         std::ofstream(file) << built.dump(1) << "\n";
