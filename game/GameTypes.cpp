@@ -16,6 +16,12 @@
 #include "game/core/FadeScene.h"
 #include "game/frontend/MS_Demo.h"
 #include "game/frontend/NumLockView.h"
+// Front screens: the home button and the back key.
+#include "game/frontend/Home.h"
+#include "game/frontend/MS_Logo.h"
+#include "game/frontend/QuitApp.h"
+#include "game/frontend/SplashScreen.h"
+#include "game/frontend/Title.h"
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
@@ -77,6 +83,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // Front screens: the home button and the back key.
+    TypeRegistry::Register<Home>();
+    TypeRegistry::Register<QuitApp>();
+    TypeRegistry::Register<SplashScreen>();
+    TypeRegistry::Register<MS_Logo>();
+    TypeRegistry::Register<Title>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();
