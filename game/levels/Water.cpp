@@ -322,8 +322,12 @@ void Water::UpdateWaves() {
         _NodeYs[u] += _Velocities[u];
         _Velocities[u] += _Accelerations[u];
     }
-    m_SpreadLeft.assign(size_t(n), 0.0f);
-    m_SpreadRight.assign(size_t(n), 0.0f);
+    // Scratch arrays sized once: every pass writes an entry before it reads it, so a step costs
+    // only its window, however long the water is.
+    if (m_SpreadLeft.size() != size_t(n)) {
+        m_SpreadLeft.assign(size_t(n), 0.0f);
+        m_SpreadRight.assign(size_t(n), 0.0f);
+    }
     for (int pass = 0; pass < SpreadPasses; ++pass) {
         for (int i = start; i < end; ++i) {
             size_t u = size_t(i);
