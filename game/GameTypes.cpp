@@ -32,6 +32,8 @@
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
 #include "game/levels/Destnation.h"
+#include "game/levels/EnterGuanDao.h"
+#include "game/levels/ExitGuanDao.h"
 #include "game/levels/ExpButton.h"
 #include "game/levels/Floating.h"
 #include "game/levels/FloatingObject.h"
@@ -43,6 +45,7 @@
 #include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
+#include "game/levels/Rocket.h"
 #include "game/levels/SceneButton.h"
 #include "game/levels/SpriteAnimation.h"
 #include "game/levels/VisibleRange.h"
@@ -122,6 +125,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FloatingObject>();
     TypeRegistry::Register<Floating>();
     TypeRegistry::Register<WateOrder>();
+    // Transport.
+    TypeRegistry::Register<Rocket>();
+    TypeRegistry::Register<EnterGuanDao>();
+    TypeRegistry::Register<ExitGuanDao>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SceneButton>();
