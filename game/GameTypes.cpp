@@ -32,6 +32,7 @@
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
 #include "game/levels/Destnation.h"
+#include "game/levels/DouDoor.h"
 #include "game/levels/EnterGuanDao.h"
 #include "game/levels/ExitGuanDao.h"
 #include "game/levels/ExpButton.h"
@@ -127,6 +128,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<WateOrder>();
     // Transport.
     TypeRegistry::Register<Rocket>();
+    TypeRegistry::Register<DouDoor>();
     TypeRegistry::Register<EnterGuanDao>();
     TypeRegistry::Register<ExitGuanDao>();
     TypeRegistry::Register<MS_SE>();

@@ -28,10 +28,13 @@ void RoundNumbers(nlohmann::json& j) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: waterbuild RECIPES.json CONTENT_DIR\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: waterbuild RECIPES.json CONTENT_DIR [OUT_DIR]\n";
         return 2;
     }
+    // Layers and templates are read from CONTENT_DIR; the built templates go to OUT_DIR (by
+    // default the same folder).
+    const fs::path outDir = argc == 4 ? argv[3] : argv[2];
     std::ifstream in(argv[1]);
     nlohmann::json recipes = nlohmann::json::parse(in, nullptr, false);
     if (!recipes.is_array()) {
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
             continue;
         }
         RoundNumbers(built);
-        fs::path file = fs::path(argv[2]) / (out + ".json");
+        fs::path file = outDir / (out + ".json");
         fs::create_directories(file.parent_path());
         std::ofstream(file) << built.dump(1) << "\n";
         std::cout << "waterbuild: wrote " << file.string() << "\n";

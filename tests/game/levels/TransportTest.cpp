@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
+#include "game/levels/DouDoor.h"
 #include "game/levels/EnterGuanDao.h"
 #include "game/levels/ExitGuanDao.h"
 #include "game/levels/Rocket.h"
@@ -63,6 +64,35 @@ TEST_F(TransportTest, ADoubleRocketTouchedAtRestFadesAndRearmsWithoutABoost) {
     engine.RunFor(3.2f, Frame);
     EXPECT_TRUE(rocket->Armed());
     EXPECT_NEAR(eng::TweenAlpha::AlphaOf(rocket->GetObject()), 1, 1e-3);
+}
+
+TEST_F(TransportTest, TheDoorOpensForASlowCarOnlyAlsoOneSlowingDownInside) {
+    DouDoor* door = nullptr;
+    BuildLevel([&] {
+        eng::Object* o = eng::Object::Create("Door");
+        o->GetTransform().SetPosition({40, 2, 0});
+        auto* box = o->AddComponent<eng::BoxCollider2D>();
+        box->SetSize({30, 6});
+        box->SetIsTrigger(true);
+        door = o->AddComponent<DouDoor>();
+    });
+    // The car rushes into the door's trigger at 15 and is slowed down by the ground.
+    eng::Rigidbody2D* chassis = car->Chassis();
+    chassis->SetVelocity({15, 0});
+    door->GetTransform().SetPosition({chassis->Position().x + 14, 2, 0});
+    engine.Step(2, Frame);
+    ASSERT_GT(chassis->Velocity().Length(), DouDoor::OpenBelowSpeed);
+    EXPECT_FALSE(door->IsOpen());
+    for (int i = 0; i < 600 && chassis->Velocity().Length() >= DouDoor::OpenBelowSpeed; ++i) {
+        chassis->SetVelocity(chassis->Velocity() * 0.95f);
+        engine.Step(1, Frame);
+    }
+    engine.Step(2, Frame);
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_TRUE(engine.Traced("sound", "door_open"));
+    door->GetTransform().SetPosition({200, 2, 0}); // the car gone through
+    engine.RunFor(DouDoor::OpenSeconds + 0.2f, Frame);
+    EXPECT_FALSE(door->IsOpen());
 }
 
 TEST_F(TransportTest, PipeEndsSwitchTheWaterForTheCarsBodyOnly) {
