@@ -34,7 +34,12 @@
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
 #include "game/levels/Destnation.h"
+#include "game/levels/DouDoor.h"
+#include "game/levels/EnterGuanDao.h"
+#include "game/levels/ExitGuanDao.h"
 #include "game/levels/ExpButton.h"
+#include "game/levels/Floating.h"
+#include "game/levels/FloatingObject.h"
 #include "game/levels/Grid.h"
 #include "game/levels/MS_Exp.h"
 #include "game/levels/MS_SE.h"
@@ -42,8 +47,12 @@
 #include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
+#include "game/levels/Rocket.h"
 #include "game/levels/SpriteAnimation.h"
 #include "game/levels/VisibleRange.h"
+#include "game/levels/WateOrder.h"
+#include "game/levels/Water.h"
+#include "game/levels/WaterDetector.h"
 // Driving: the car.
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
@@ -122,6 +131,17 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MS_Exp>();
     TypeRegistry::Register<Destnation>();
     TypeRegistry::Register<Money>();
+    // Water.
+    TypeRegistry::Register<Water>();
+    TypeRegistry::Register<WaterDetector>();
+    TypeRegistry::Register<FloatingObject>();
+    TypeRegistry::Register<Floating>();
+    TypeRegistry::Register<WateOrder>();
+    // Transport.
+    TypeRegistry::Register<Rocket>();
+    TypeRegistry::Register<DouDoor>();
+    TypeRegistry::Register<EnterGuanDao>();
+    TypeRegistry::Register<ExitGuanDao>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SpriteAnimation>();

@@ -1,0 +1,17 @@
+#include "game/levels/EnterGuanDao.h"
+
+#include "engine/core/FieldCodecs.h"
+#include "engine/physics/Collider2D.h"
+#include "game/car/Car.h"
+#include "game/levels/MS_Exp.h"
+#include "game/levels/Water.h"
+
+void EnterGuanDao::Describe(eng::Fields<EnterGuanDao>& f) {
+    f.Add("_Water", &EnterGuanDao::_Water);
+}
+
+void EnterGuanDao::OnTriggerEnter2D(eng::Collider2D& other) {
+    Car* car = MS_Exp::LevelCar();
+    if (!_Water || !car || &other.GetObject() != car->_BodyCollider.Get()) return;
+    _Water->_Type = WaterType::Animation;
+}

@@ -1,0 +1,15 @@
+# The committed water templates are what waterbuild makes from tools/waterbuild/waters.json now.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${WATERBUILD} ${ROOT}/tools/waterbuild/waters.json ${ROOT}/content ${WORK} RESULT_VARIABLE rc
+                OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "waterbuild failed (${rc})")
+endif()
+file(GLOB_RECURSE built RELATIVE ${WORK} ${WORK}/*.json)
+foreach(f ${built})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${f} ${ROOT}/content/${f} RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "content/${f} differs from what waterbuild makes: run scripts/gen-water.sh")
+  endif()
+endforeach()
