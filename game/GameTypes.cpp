@@ -21,8 +21,14 @@
 #include "game/levels/VisibleEvent.h"
 // Levels: goals, level select and scene helpers.
 #include "game/levels/AE_Audio.h"
+#include "game/levels/AccObject.h"
 #include "game/levels/ApplyCustomShader.h"
 #include "game/levels/AutoAnimatorEnable.h"
+#include "game/levels/Bridge1.h"
+#include "game/levels/Bridge3.h"
+#include "game/levels/CiTie.h"
+#include "game/levels/CiTie1.h"
+#include "game/levels/CircleRoad.h"
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
 #include "game/levels/Destnation.h"
@@ -36,6 +42,9 @@
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
 #include "game/levels/SceneButton.h"
+#include "game/levels/Seesaw.h"
+#include "game/levels/SingleBridge.h"
+#include "game/levels/SpringBridge.h"
 #include "game/levels/SpriteAnimation.h"
 #include "game/levels/VisibleRange.h"
 // Driving: the car.
@@ -94,6 +103,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MS_Exp>();
     TypeRegistry::Register<Destnation>();
     TypeRegistry::Register<Money>();
+    TypeRegistry::Register<AccObject>();
+    TypeRegistry::Register<Bridge1>();
+    TypeRegistry::Register<Bridge3>();
+    TypeRegistry::Register<CiTie>();
+    TypeRegistry::Register<CiTie1>();
+    TypeRegistry::Register<CircleRoad>();
+    TypeRegistry::Register<Seesaw>();
+    TypeRegistry::Register<SingleBridge>();
+    TypeRegistry::Register<SpringBridge>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SceneButton>();
