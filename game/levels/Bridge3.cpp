@@ -70,6 +70,8 @@ void Bridge3::SetState(LiftState s) {
         if (car) {
             car->SetControlMode(ControlMode::PlayerControl);
             car->GetTransform().SetParent(nullptr);
+            // A finger held all through the trip drives the car off at once.
+            car->ResumeFromFingers();
         }
         break;
     }

@@ -44,7 +44,8 @@ bool MS_Exp::IsLevelCar(const eng::Collider2D& collider) {
 
 bool MS_Exp::IsLevelCarBody(const eng::Collider2D& collider) {
     Car* car = LevelCar();
-    return car && car->Chassis() && collider.AttachedRigidbody() == car->Chassis();
+    // The car's terrain sensor is a trigger on the same body: it is not the car arriving.
+    return car && car->Chassis() && !collider.IsTrigger() && collider.AttachedRigidbody() == car->Chassis();
 }
 
 void MS_Exp::OnEnable() {
