@@ -84,6 +84,6 @@ TEST_P(LevelRun, TheFinishHardlyDependsOnTheFrameLength) {
     EXPECT_LE(*slowest, 1.5f * *fastest) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5"));
 
 } // namespace
