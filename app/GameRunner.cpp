@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlTextRasterizer.h"
 #include "engine/backend/sdl/SdlUrl.h"
 #include "engine/backend/sdl/SdlVideo.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -149,6 +150,8 @@ int RunGame(const CommandLine& cl) {
                     eng::sdl::SleepSeconds(1.0 / fps - (eng::sdl::Now() - now));
                 }
             }
+            // Unsaved work (the car in the factory) is kept before the engine goes.
+            eng::AppLifecycle::Raise(eng::AppLifecycleEvent::Quitting);
             eng::Trace::Emit("quit", "");
             if (!ShotsSaved(*engine.GetSystem<eng::RenderSystem>())) code = 3;
         }

@@ -19,9 +19,32 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+// Every allocation through operator new is counted, so the side-by-side run can show what our step
+// allocates (Box2D's own blocks come from malloc and are not counted).
+namespace {
+long long g_Allocations = 0;
+}
+void* operator new(std::size_t size) {
+    ++g_Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that the replaced operator new above is what these pair with.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -357,6 +380,7 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
     std::vector<double> ratios;
     double engineMs = 0, box2dMs = 0;
     WorldCounts counts[2];
+    long long allocations = 0, lateAllocations = 0;
     for (int round = 0; round < rounds; ++round) {
         RawWorld raw = BuildRaw(listen);
         OurWorld ours = BuildOurs();
@@ -368,10 +392,13 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
         for (int i = 0; i < StepsPerRun; ++i) {
             auto start = std::chrono::steady_clock::now();
             raw->Step(Dt, 8, 3);
+            long long before = g_Allocations;
             auto middle = std::chrono::steady_clock::now();
             ours.physics->FixedStep(Dt);
-            t[1] += std::chrono::duration<double>(middle - start).count();
             t[0] += Seconds(middle);
+            t[1] += std::chrono::duration<double>(middle - start).count();
+            allocations += g_Allocations - before;
+            if (i >= StepsPerRun / 2) lateAllocations += g_Allocations - before;
         }
         ratios.push_back(t[0] / t[1]);
         engineMs += t[0] * 1e3 / rounds;
@@ -387,6 +414,10 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
                 counts[0].awake, counts[0].touching, counts[1].awake, counts[1].touching);
     std::printf("physics step, %s: engine / %s = %.3f (median round; range %.3f-%.3f)\n", world, against,
                 ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    // Our lists grow to the busiest moment they have seen and then stay.
+    std::printf("engine allocations: %.2f a step over all steps, %.2f a step over the second half\n",
+                double(allocations) / (rounds * StepsPerRun),
+                double(lateAllocations) / (rounds * StepsPerRun / 2));
 }
 
 } // namespace

@@ -16,6 +16,12 @@
 #include "game/core/FadeScene.h"
 #include "game/frontend/MS_Demo.h"
 #include "game/frontend/NumLockView.h"
+// Front screens: the home button and the back key.
+#include "game/frontend/Home.h"
+#include "game/frontend/MS_Logo.h"
+#include "game/frontend/QuitApp.h"
+#include "game/frontend/SplashScreen.h"
+#include "game/frontend/Title.h"
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
@@ -53,6 +59,11 @@
 #include "game/car/PlayerControl.h"
 #include "game/levels/Fire.h"
 #include "game/levels/Smoke.h"
+// The factory.
+#include "game/factory/CarModel.h"
+#include "game/factory/Decorate.h"
+#include "game/factory/MS_Builder.h"
+#include "game/factory/Wheel.h"
 // Factory: finger painting.
 #include "game/factory/AreaPaint.h"
 #include "game/factory/BrushButton.h"
@@ -76,6 +87,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // Front screens: the home button and the back key.
+    TypeRegistry::Register<Home>();
+    TypeRegistry::Register<QuitApp>();
+    TypeRegistry::Register<SplashScreen>();
+    TypeRegistry::Register<MS_Logo>();
+    TypeRegistry::Register<Title>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();
@@ -117,6 +134,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SceneButton>();
     TypeRegistry::Register<MS_Placeholder>();
     TypeRegistry::Register<SpriteAnimation>();
+    // The factory: its scene, the car model and the parts mounted on it.
+    TypeRegistry::Register<MS_Builder>();
+    TypeRegistry::Register<CarModel>();
+    TypeRegistry::Register<Wheel>();
+    TypeRegistry::Register<Decorate>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");

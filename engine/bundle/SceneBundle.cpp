@@ -1,5 +1,6 @@
 #include "engine/bundle/SceneBundle.h"
 
+#include "engine/core/DocumentReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
@@ -69,7 +70,11 @@ std::shared_ptr<SceneBundle> SceneBundle::Parse(std::string_view bytes, std::str
     };
     nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("is not a JSON object");
-    if (doc.value("bundle", std::string()) != kMagic) return fail("is not a scene bundle");
+    // Scenes are written back out as text below, which walks them recursively.
+    if (!DocumentReader::WithinDepth(doc, DocumentReader::MaxJsonDepth + 2))
+        return fail("is nested too deeply");
+    auto magic = doc.find("bundle");
+    if (magic == doc.end() || !magic->is_string() || *magic != kMagic) return fail("is not a scene bundle");
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() || version->get<int>() != FormatVersion)
         return fail("has an unknown format version");
@@ -99,6 +104,13 @@ std::string SceneBundle::PackagedFolder() {
 
 void SceneBundle::SetPackagedFolder(std::string folder) {
     g_PackagedFolder = std::move(folder);
+}
+
+std::vector<std::string> SceneBundle::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, document] : m_Scenes)
+        names.push_back(name);
+    return names;
 }
 
 std::optional<std::string> SceneBundle::SceneDocument(const std::string& name) const {

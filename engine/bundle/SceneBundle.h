@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -30,6 +31,8 @@ public:
     static void SetPackagedFolder(std::string folder);
 
     bool HasScene(const std::string& name) const { return m_Scenes.count(name) != 0; }
+    /// The names of the scenes the bundle holds, in name order.
+    std::vector<std::string> SceneNames() const;
     /// The scene's document text, if the bundle holds it.
     std::optional<std::string> SceneDocument(const std::string& name) const;
 

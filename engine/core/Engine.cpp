@@ -44,7 +44,12 @@ void Engine::LoadProjectSettings() {
         Log::Error("content/Project.json is not a JSON object");
         return;
     }
-    if (m_Config.firstScene.empty()) m_Config.firstScene = doc.value("firstScene", std::string());
+    if (auto first = doc.find("firstScene"); first != doc.end() && m_Config.firstScene.empty()) {
+        if (first->is_string())
+            m_Config.firstScene = first->get<std::string>();
+        else
+            Log::Warning("content/Project.json: \"firstScene\" is not a scene name");
+    }
     if (auto layers = doc.find("layers"); layers != doc.end() && layers->is_object())
         for (auto& [index, name] : layers->items())
             if (name.is_string()) Layers::SetName(std::atoi(index.c_str()), name.get<std::string>());

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,9 +38,11 @@ private:
     std::vector<FieldInfo>& m_Out;
 };
 
-/// Reads every described field present in `json` into `self`.
+/// Reads every described field present in `json` into `self`. A key that is neither a field nor
+/// one of `ownKeys` (those the caller reads itself) is warned about, as is every value that a
+/// field cannot take; such fields keep their values and the rest still load.
 void ReadFields(const std::vector<FieldInfo>& fields, void* self, const nlohmann::json& json,
-                LoadContext& ctx);
+                LoadContext& ctx, std::initializer_list<std::string_view> ownKeys = {});
 void WriteFields(const std::vector<FieldInfo>& fields, const void* self, nlohmann::json& json,
                  SaveContext& ctx);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/DocumentReader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldCodecs.h"
 #include "engine/core/Files.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
@@ -109,7 +110,7 @@ void SceneManager::ProcessPending() {
             continue;
         }
         m_Async.erase(m_Async.begin() + long(i));
-        ActivateScene(op->m_Name, *op->m_Document);
+        op->m_Failed = !ActivateScene(op->m_Name, *op->m_Document);
         op->m_Progress = 1;
         op->m_Done = true;
         return; // one scene per frame
@@ -125,11 +126,16 @@ void SceneManager::UnloadAll() {
     m_Active = nullptr;
 }
 
-void SceneManager::ActivateScene(const std::string& name, const std::string& document) {
-    nlohmann::json doc = nlohmann::json::parse(document, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("Scene '" + name + "' is not valid JSON");
-        return;
+bool SceneManager::ActivateScene(const std::string& name, const std::string& document) {
+    nlohmann::json doc;
+    std::string why;
+    if (!DocumentReader::Parse(document, doc, why)) {
+        Log::Error("Scene '" + name + "' " + why + ": not loaded");
+        return false;
+    }
+    if (!DocumentReader::IsScene(doc)) {
+        Log::Error("Scene '" + name + "' is not a scene document (" + DescribeValue(doc) + "): not loaded");
+        return false;
     }
     UnloadAll();
     m_Loaded.push_back(std::make_unique<Scene>(name, m_NextHandle++));
@@ -137,16 +143,13 @@ void SceneManager::ActivateScene(const std::string& name, const std::string& doc
     m_Active = &scene;
 
     LoadContext ctx("Scenes/" + name);
-    std::vector<Object*> roots;
-    const nlohmann::json& objects = doc.is_array() ? doc : doc["objects"];
-    if (objects.is_array())
-        for (const auto& entry : objects)
-            if (Object* o = DocumentReader::ReadObject(entry, nullptr, ctx)) roots.push_back(o);
+    std::vector<Object*> roots = DocumentReader::ReadScene(doc, ctx);
     ctx.ResolveAll();
     for (Object* root : roots)
         Engine::Get().Activate(*root);
     Trace::Emit("scene-loaded", name);
     SceneLoaded.Raise(scene);
+    return true;
 }
 
 } // namespace eng

@@ -77,8 +77,10 @@ public:
 
     /// Engine: performs pending loads whose time has come (start of frame).
     void ProcessPending();
-    /// Builds a scene from a document now (tests, and the pending loads).
-    void ActivateScene(const std::string& name, const std::string& document);
+    /// Builds a scene from a document now (tests, and the pending loads). A document that cannot be
+    /// a scene (not JSON, not an object or list, nested too deeply) is refused with an error and
+    /// the loaded scenes stay: false.
+    bool ActivateScene(const std::string& name, const std::string& document);
 
 private:
     void UnloadAll();

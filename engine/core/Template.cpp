@@ -75,8 +75,13 @@ void RegisterTemplateLoader() {
         if (!file) return nullptr;
         auto text = Files::ReadContentFile(*file);
         if (!text) return nullptr;
-        auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
-        if (doc->is_discarded() || !doc->is_object()) {
+        auto doc = std::make_shared<nlohmann::json>();
+        std::string why;
+        if (!DocumentReader::Parse(*text, *doc, why)) {
+            Log::Error("Template " + path + " " + why);
+            return nullptr;
+        }
+        if (!doc->is_object()) {
             Log::Error("Template " + path + " is not a JSON object");
             return nullptr;
         }

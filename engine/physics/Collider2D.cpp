@@ -17,11 +17,7 @@ void Collider2D::Describe(Fields<Collider2D>& f) {
 }
 
 Collider2D::~Collider2D() {
-    if (m_Proxy || m_IgnoreCount)
-        if (Box2DWorld* w = PhysicsWorld()) {
-            w->RemoveCollider(*this);
-            w->ForgetIgnores(*this);
-        }
+    Leave();
 }
 
 void Collider2D::OnEnable() {
@@ -33,14 +29,18 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
-    if (Box2DWorld* w = m_Proxy || m_IgnoreCount ? PhysicsWorld() : nullptr) {
+    Leave();
+}
+
+void Collider2D::Leave() {
+    if (Box2DWorld* w = PhysicsWorldIfAny()) {
         w->RemoveCollider(*this);
         w->ForgetIgnores(*this);
     }
 }
 
 void Collider2D::Refresh() {
-    if (m_Proxy) PhysicsWorld()->SyncCollider(*this);
+    if (m_Proxy) PhysicsWorld()->RebuildShape(*m_Proxy);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
@@ -51,13 +51,19 @@ void Collider2D::SetOffset(Vector2 offset) {
     _Offset = offset;
     Refresh();
 }
+float Collider2D::Friction() const {
+    return m_Proxy ? m_Proxy->Friction().value_or(_Friction) : _Friction;
+}
 void Collider2D::SetFriction(float friction) {
+    if (m_Proxy && !PhysicsWorld()->SetFriction(*m_Proxy, friction)) return;
     _Friction = friction;
-    Refresh();
+}
+float Collider2D::Bounciness() const {
+    return m_Proxy ? m_Proxy->Bounciness().value_or(_Bounciness) : _Bounciness;
 }
 void Collider2D::SetBounciness(float bounciness) {
+    if (m_Proxy && !PhysicsWorld()->SetBounciness(*m_Proxy, bounciness)) return;
     _Bounciness = bounciness;
-    Refresh();
 }
 void Collider2D::SetDensity(float density) {
     _Density = density;
@@ -73,7 +79,7 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     Box2DWorld* w = m_Proxy ? PhysicsWorld() : nullptr;
     if (!w) return false;
     w->Sync();
-    return w->TestPoint(*this, point);
+    return m_Proxy && w->TestPoint(*m_Proxy, point);
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
@@ -85,7 +91,7 @@ Rect Collider2D::Bounds() const {
     Box2DWorld* w = m_Proxy ? PhysicsWorld() : nullptr;
     if (!w) return {};
     w->Sync();
-    return w->Bounds(*this);
+    return m_Proxy ? w->Bounds(*m_Proxy) : Rect{};
 }
 
 } // namespace eng

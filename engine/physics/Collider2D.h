@@ -2,7 +2,8 @@
 // Base of the 2D colliders. A collider moves with the nearest Rigidbody2D on its object or up the
 // parent chain; with none it is a static collider placed by its own Transform. Its shape is given in
 // its object's local space (scale and rotation included) and rebuilt when a setting or its placement
-// relative to the body changes; settings come from content and change through the setters.
+// relative to the body changes; settings come from content and change through the setters, each one
+// call into the physics world (which refuses values that are not finite or absurdly large).
 // Disabling or destroying a collider, or deactivating its object, ends its contacts at once: every
 // enter gets its exit.
 #include "engine/core/Component.h"
@@ -38,10 +39,10 @@ public:
     /// A trigger reports overlaps (trigger hooks) and never pushes.
     bool IsTrigger() const { return _IsTrigger; }
     void SetIsTrigger(bool trigger);
-    float Friction() const { return _Friction; }
+    float Friction() const;
     void SetFriction(float friction);
     /// Restitution, 0 (no bounce) to 1.
-    float Bounciness() const { return _Bounciness; }
+    float Bounciness() const;
     void SetBounciness(float bounciness);
     /// Shares the body's mass out between its colliders; the body's mass stays as set.
     float Density() const { return _Density; }
@@ -56,12 +57,19 @@ public:
     /// World bounds of the shape; empty when the collider is not in the world.
     Rect Bounds() const;
 
+    /// The physics world's side of this collider (nullptr while it has none); the world links it.
+    ColliderProxy* Proxy() const { return m_Proxy; }
+    void Link(ColliderProxy* proxy) { m_Proxy = proxy; }
+    void Unlink() { m_Proxy = nullptr; }
+
 protected:
     /// Rebuilds the shape after a setting changed.
     void Refresh();
 
 private:
-    friend class Box2DWorld;
+    /// Out of the world: its fixtures and its ignored pairs.
+    void Leave();
+
     Vector2 _Offset;
     bool _IsTrigger = false;
     float _Friction = 0.4f;
@@ -70,7 +78,6 @@ private:
 
     ColliderShape2D m_Shape;
     ColliderProxy* m_Proxy = nullptr;
-    int m_IgnoreCount = 0; // pairs in the ignore list that name this collider
 };
 
 } // namespace eng

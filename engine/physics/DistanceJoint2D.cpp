@@ -10,20 +10,25 @@ void DistanceJoint2D::Describe(Fields<DistanceJoint2D>& f) {
         .Add("_MaxDistanceOnly", &DistanceJoint2D::_MaxDistanceOnly);
 }
 
+float DistanceJoint2D::Distance() const {
+    return _AutoConfigureDistance ? MadeDistance(_Distance) : _Distance;
+}
+
 void DistanceJoint2D::SetDistance(float distance) {
     _Distance = distance;
     _AutoConfigureDistance = false;
-    Apply();
+    Remake();
 }
 
 void DistanceJoint2D::SetAutoConfigureDistance(bool automatic) {
+    _Distance = Distance(); // turning it off keeps the length it found
     _AutoConfigureDistance = automatic;
-    Apply();
+    Remake();
 }
 
 void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
     _MaxDistanceOnly = maxOnly;
-    Apply();
+    Remake();
 }
 
 } // namespace eng

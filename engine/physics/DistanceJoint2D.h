@@ -14,7 +14,7 @@ public:
     DistanceJoint2D() : Joint2D(JointKind2D::Distance, false) {}
 
     /// World units.
-    float Distance() const { return _Distance; }
+    float Distance() const;
     /// Sets the length and stops taking it from the anchors.
     void SetDistance(float distance);
     /// Takes the distance between the anchors when the joint is made (and keeps it here).
@@ -25,7 +25,6 @@ public:
     void SetMaxDistanceOnly(bool maxOnly);
 
 private:
-    friend class Box2DWorld;
     float _Distance = 1;
     bool _AutoConfigureDistance = true;
     bool _MaxDistanceOnly = false;

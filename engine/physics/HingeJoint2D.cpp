@@ -15,31 +15,31 @@ void HingeJoint2D::Describe(Fields<HingeJoint2D>& f) {
 
 void HingeJoint2D::SetUseLimits(bool use) {
     _UseLimits = use;
-    Apply();
+    if (Proxy()) PhysicsWorld()->EnableJointLimits(*Proxy(), use);
 }
 
 void HingeJoint2D::SetLimits(float lower, float upper) {
-    _Limits._Min = lower;
-    _Limits._Max = upper;
-    Apply();
+    JointAngleLimits2D limits{lower, upper};
+    if (Proxy() && !PhysicsWorld()->SetJointLimits(*Proxy(), limits)) return;
+    _Limits = limits;
 }
 
 void HingeJoint2D::SetUseMotor(bool use) {
     _UseMotor = use;
-    Apply();
+    if (Proxy()) PhysicsWorld()->EnableJointMotor(*Proxy(), use);
 }
 
 void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
+    if (Proxy() && !PhysicsWorld()->SetJointMotor(*Proxy(), motor)) return;
     _Motor = motor;
-    Apply();
 }
 
 float HingeJoint2D::JointAngle() const {
-    return IsJoined() ? PhysicsWorld()->HingeAngle(*this) : 0.0f;
+    return IsJoined() ? PhysicsWorld()->HingeAngle(*Proxy()) : 0.0f;
 }
 
 float HingeJoint2D::JointSpeed() const {
-    return IsJoined() ? PhysicsWorld()->HingeSpeed(*this) : 0.0f;
+    return IsJoined() ? PhysicsWorld()->HingeSpeed(*Proxy()) : 0.0f;
 }
 
 } // namespace eng

@@ -33,38 +33,44 @@ void Joint2D::OnDestroy() {
     if (m_Proxy) PhysicsWorld()->RemoveJoint(*this);
 }
 
-void Joint2D::Apply() {
-    if (m_Proxy) PhysicsWorld()->SyncJoint(*this);
+void Joint2D::Remake() {
+    if (m_Proxy) PhysicsWorld()->RemakeJoint(*m_Proxy);
+}
+
+float Joint2D::MadeDistance(float fallback) const {
+    return m_Proxy && m_Proxy->configured ? m_Proxy->distance : fallback;
 }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     _ConnectedBody.Reset(body);
-    if (m_Proxy) {
-        m_Proxy->dirty = true;
-        m_Proxy->hadConnected = false;
-    }
-    Apply();
+    if (m_Proxy) PhysicsWorld()->ReconnectJoint(*m_Proxy);
 }
 
 void Joint2D::SetAnchor(Vector2 local) {
     _Anchor = local;
-    Apply();
+    Remake();
+}
+
+Vector2 Joint2D::ConnectedAnchor() const {
+    if (_AutoConfigureConnectedAnchor && m_Proxy && m_Proxy->configured) return m_Proxy->connectedAnchor;
+    return _ConnectedAnchor;
 }
 
 void Joint2D::SetConnectedAnchor(Vector2 anchor) {
     _ConnectedAnchor = anchor;
     _AutoConfigureConnectedAnchor = false;
-    Apply();
+    Remake();
 }
 
 void Joint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
+    _ConnectedAnchor = ConnectedAnchor(); // turning it off keeps the anchor it found
     _AutoConfigureConnectedAnchor = automatic;
-    Apply();
+    Remake();
 }
 
 void Joint2D::SetEnableCollision(bool enable) {
     _EnableCollision = enable;
-    Apply();
+    Remake();
 }
 
 Rigidbody2D* Joint2D::AttachedRigidbody() const {
@@ -76,11 +82,11 @@ bool Joint2D::IsJoined() const {
 }
 
 Vector2 Joint2D::ReactionForce() const {
-    return m_Proxy ? PhysicsWorld()->JointReactionForce(*this) : Vector2{};
+    return m_Proxy ? PhysicsWorld()->JointReactionForce(*m_Proxy) : Vector2{};
 }
 
 float Joint2D::ReactionTorque() const {
-    return m_Proxy ? PhysicsWorld()->JointReactionTorque(*this) : 0.0f;
+    return m_Proxy ? PhysicsWorld()->JointReactionTorque(*m_Proxy) : 0.0f;
 }
 
 } // namespace eng

@@ -4,7 +4,8 @@
 // (or setter call) once both bodies exist, and remade when the connected body or an anchor changes;
 // motor, limit and spring settings change in place. A joint whose connected body is destroyed stops
 // acting until it is given another body; disabling or destroying the component removes the joint.
-// Settings come from content and change through the setters.
+// Settings come from content and change through the setters, each one call into the physics world;
+// values that are not finite or absurdly large keep the joint from being made (with a log line).
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -43,7 +44,7 @@ public:
     Vector2 Anchor() const { return _Anchor; }
     void SetAnchor(Vector2 local);
     /// In the connected body's local space, or in world space without a connected body.
-    Vector2 ConnectedAnchor() const { return _ConnectedAnchor; }
+    Vector2 ConnectedAnchor() const;
     /// Also stops placing the connected anchor by itself.
     void SetConnectedAnchor(Vector2 anchor);
     /// Places the connected anchor on the anchor whenever the joint is made (and keeps it here).
@@ -59,12 +60,18 @@ public:
     /// Torque the joint applied during the last step, newton-metres.
     float ReactionTorque() const;
 
+    /// The physics world's side of this joint (nullptr while it has none); the world links it.
+    JointProxy* Proxy() const { return m_Proxy; }
+    void Link(JointProxy* proxy) { m_Proxy = proxy; }
+    void Unlink() { m_Proxy = nullptr; }
+
 protected:
-    /// Makes a changed setting take effect now when the joint exists.
-    void Apply();
+    /// A setting Box2D cannot change on a made joint changed: it is made anew at the next step.
+    void Remake();
+    /// The length the joint was last made with (automatic distances), or `fallback`.
+    float MadeDistance(float fallback) const;
 
 private:
-    friend class Box2DWorld;
     Ref<Rigidbody2D> _ConnectedBody;
     bool _EnableCollision = false;
     Vector2 _Anchor;

@@ -48,7 +48,9 @@ void PhysicsSystem::LoadSettings() {
     }
     if (auto g = physics->find("gravity"); g != physics->end()) {
         Vector2 gravity = m_World->Gravity();
-        ReadVector(*g, &gravity.x, 2);
+        LoadContext where("content/Project.json");
+        KeyScope key(where, "physics.gravity");
+        ReadVector(*g, &gravity.x, 2, where);
         m_World->SetGravity(gravity);
     }
     if (auto pairs = physics->find("ignoreLayerCollisions"); pairs != physics->end() && pairs->is_array()) {

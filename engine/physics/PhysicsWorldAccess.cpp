@@ -15,4 +15,9 @@ Box2DWorld* PhysicsWorld() {
     return nullptr;
 }
 
+Box2DWorld* PhysicsWorldIfAny() {
+    PhysicsSystem* s = PhysicsSystem::Current();
+    return s ? &s->World() : nullptr;
+}
+
 } // namespace eng

@@ -6,5 +6,7 @@ class Box2DWorld;
 
 /// The world of the running PhysicsSystem; nullptr when the engine has no physics.
 Box2DWorld* PhysicsWorld();
+/// The same without the log line (for components leaving, which need no physics).
+Box2DWorld* PhysicsWorldIfAny();
 
 } // namespace eng

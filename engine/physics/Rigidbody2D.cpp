@@ -33,51 +33,81 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (m_Proxy) PhysicsWorld()->DisableBody(*this);
+    if (m_Proxy) PhysicsWorld()->DisableBody(*m_Proxy);
 }
 
 void Rigidbody2D::OnDestroy() {
     if (m_Proxy) PhysicsWorld()->RemoveBody(*this);
 }
 
-void Rigidbody2D::Apply() {
-    if (m_Proxy) PhysicsWorld()->SyncBody(*this);
-}
+// Each setter keeps the content value (what the body is made with) and makes one call into the world,
+// which checks the value before Box2D sees it.
 
+RigidbodyType2D Rigidbody2D::BodyType() const {
+    return m_Proxy ? m_Proxy->Type() : _BodyType;
+}
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _BodyType = type;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetBodyType(*m_Proxy, type);
 }
 void Rigidbody2D::SetIsKinematic(bool kinematic) {
     SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
 }
+
+float Rigidbody2D::Mass() const {
+    return m_Proxy ? m_Proxy->mass : _Mass;
+}
 void Rigidbody2D::SetMass(float mass) {
     _Mass = std::max(mass, 0.0001f);
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetMass(*m_Proxy, _Mass);
+}
+
+float Rigidbody2D::GravityScale() const {
+    return m_Proxy ? m_Proxy->GravityScale() : _GravityScale;
 }
 void Rigidbody2D::SetGravityScale(float scale) {
     _GravityScale = scale;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetGravityScale(*m_Proxy, scale);
+}
+
+float Rigidbody2D::Drag() const {
+    return m_Proxy ? m_Proxy->LinearDamping() : _LinearDrag;
 }
 void Rigidbody2D::SetDrag(float linear) {
     _LinearDrag = linear;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetDamping(*m_Proxy, linear, AngularDrag());
+}
+
+float Rigidbody2D::AngularDrag() const {
+    return m_Proxy ? m_Proxy->AngularDamping() : _AngularDrag;
 }
 void Rigidbody2D::SetAngularDrag(float angular) {
     _AngularDrag = angular;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetDamping(*m_Proxy, Drag(), angular);
+}
+
+bool Rigidbody2D::FreezeRotation() const {
+    return m_Proxy ? m_Proxy->FixedRotation() : _FreezeRotation;
 }
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     _FreezeRotation = freeze;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetFixedRotation(*m_Proxy, freeze);
+}
+
+bool Rigidbody2D::Simulated() const {
+    return m_Proxy ? m_Proxy->simulated : _Simulated;
 }
 void Rigidbody2D::SetSimulated(bool simulated) {
     _Simulated = simulated;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetSimulated(*m_Proxy, simulated);
+}
+
+bool Rigidbody2D::ContinuousCollision() const {
+    return m_Proxy ? m_Proxy->Bullet() : _ContinuousCollision;
 }
 void Rigidbody2D::SetContinuousCollision(bool continuous) {
     _ContinuousCollision = continuous;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetBullet(*m_Proxy, continuous);
 }
 
 Vector2 Rigidbody2D::CenterOfMass() const {
@@ -86,11 +116,14 @@ Vector2 Rigidbody2D::CenterOfMass() const {
 void Rigidbody2D::SetCenterOfMass(Vector2 local) {
     _CenterOfMass = local;
     _AutoCenterOfMass = false;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetCenterOfMass(*m_Proxy, local);
 }
 void Rigidbody2D::ResetCenterOfMass() {
     _AutoCenterOfMass = true;
-    Apply();
+    if (m_Proxy) PhysicsWorld()->SetCenterOfMass(*m_Proxy, std::nullopt);
+}
+bool Rigidbody2D::AutoCenterOfMass() const {
+    return m_Proxy ? !m_Proxy->centerOfMass : _AutoCenterOfMass;
 }
 Vector2 Rigidbody2D::WorldCenterOfMass() const {
     return m_Proxy ? m_Proxy->WorldCenter() : Position();
@@ -104,14 +137,14 @@ Vector2 Rigidbody2D::Velocity() const {
 }
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     _Velocity = velocity;
-    if (m_Proxy) m_Proxy->SetVelocity(velocity);
+    if (m_Proxy) PhysicsWorld()->SetVelocity(*m_Proxy, velocity);
 }
 float Rigidbody2D::AngularVelocity() const {
     return m_Proxy ? m_Proxy->AngularVelocity() : _AngularVelocity;
 }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _AngularVelocity = degreesPerSecond;
-    if (m_Proxy) m_Proxy->SetAngularVelocity(degreesPerSecond);
+    if (m_Proxy) PhysicsWorld()->SetAngularVelocity(*m_Proxy, degreesPerSecond);
 }
 Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const {
     return m_Proxy ? m_Proxy->PointVelocity(worldPoint) : _Velocity;
@@ -131,21 +164,20 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (m_Proxy) m_Proxy->ApplyForce(force, mode);
+    if (m_Proxy) PhysicsWorld()->ApplyForce(*m_Proxy, force, mode);
 }
 void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
     if (!m_Proxy) return;
     float a = m_Proxy->Angle() * Deg2Rad;
     float c = std::cos(a), s = std::sin(a);
-    m_Proxy->ApplyForce({c * force.x - s * force.y, s * force.x + c * force.y}, mode);
+    PhysicsWorld()->ApplyForce(*m_Proxy, {c * force.x - s * force.y, s * force.x + c * force.y}, mode);
 }
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
-    if (m_Proxy) m_Proxy->ApplyForceAt(force, worldPoint, mode);
+    if (m_Proxy) PhysicsWorld()->ApplyForceAt(*m_Proxy, force, worldPoint, mode);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (m_Proxy) m_Proxy->ApplyTorque(torque, mode);
+    if (m_Proxy) PhysicsWorld()->ApplyTorque(*m_Proxy, torque, mode);
 }
-
 bool Rigidbody2D::IsAwake() const {
     return m_Proxy && m_Proxy->IsAwake();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A 2D rigid body. Colliders on this object and on children without a body of their own move with it.
 // The settings fields come from content and are read when the body is enabled; at run time they
-// change through the setters, which act at once. After every physics step a dynamic or kinematic body
-// writes its pose to its Transform; moving the Transform by code teleports the body.
+// change through the setters, which act at once (a value that is not finite or absurdly large is
+// refused with a log line), and the getters read them back from the physics world. After every physics step a
+// dynamic or kinematic body writes its pose to its Transform; moving the Transform by code teleports the
+// body.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -26,32 +28,32 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    RigidbodyType2D BodyType() const { return _BodyType; }
+    RigidbodyType2D BodyType() const;
     void SetBodyType(RigidbodyType2D type);
-    bool IsKinematic() const { return _BodyType == RigidbodyType2D::Kinematic; }
+    bool IsKinematic() const { return BodyType() == RigidbodyType2D::Kinematic; }
     /// true makes the body kinematic, false dynamic.
     void SetIsKinematic(bool kinematic);
 
     /// Kilograms; the colliders only share it out (centre of mass, rotational inertia).
-    float Mass() const { return _Mass; }
+    float Mass() const;
     /// Values below 0.0001 kg are raised to it.
     void SetMass(float mass);
-    float GravityScale() const { return _GravityScale; }
+    float GravityScale() const;
     void SetGravityScale(float scale);
     /// Linear damping, per second.
-    float Drag() const { return _LinearDrag; }
+    float Drag() const;
     void SetDrag(float linear);
     /// Angular damping, per second.
-    float AngularDrag() const { return _AngularDrag; }
+    float AngularDrag() const;
     void SetAngularDrag(float angular);
-    bool FreezeRotation() const { return _FreezeRotation; }
+    bool FreezeRotation() const;
     /// Freezing also stops any turning at once.
     void SetFreezeRotation(bool freeze);
     /// A body that is not simulated keeps its place and takes part in no contact, joint or query.
-    bool Simulated() const { return _Simulated; }
+    bool Simulated() const;
     void SetSimulated(bool simulated);
     /// Swept collision against other moving bodies too (fast small things).
-    bool ContinuousCollision() const { return _ContinuousCollision; }
+    bool ContinuousCollision() const;
     void SetContinuousCollision(bool continuous);
 
     /// Centre of mass in the body's own frame (unscaled).
@@ -60,6 +62,8 @@ public:
     void SetCenterOfMass(Vector2 local);
     /// Takes the centre of mass from the colliders again.
     void ResetCenterOfMass();
+    /// Whether the centre of mass comes from the colliders.
+    bool AutoCenterOfMass() const;
     Vector2 WorldCenterOfMass() const;
     /// Rotational inertia about the centre of mass, kg·m².
     float Inertia() const;
@@ -100,10 +104,12 @@ public:
     Vector2 GetWorldPoint(Vector2 local) const;
     Vector2 GetLocalPoint(Vector2 world) const;
 
-private:
-    friend class Box2DWorld;
-    void Apply();
+    /// The physics world's side of this body (nullptr while it has none); the world links it.
+    BodyProxy* Proxy() const { return m_Proxy; }
+    void Link(BodyProxy* proxy) { m_Proxy = proxy; }
+    void Unlink() { m_Proxy = nullptr; }
 
+private:
     RigidbodyType2D _BodyType = RigidbodyType2D::Dynamic;
     float _Mass = 1;
     Vector2 _CenterOfMass;

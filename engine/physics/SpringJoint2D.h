@@ -14,7 +14,7 @@ public:
     SpringJoint2D() : Joint2D(JointKind2D::Spring, false) {}
 
     /// Rest length, world units.
-    float Distance() const { return _Distance; }
+    float Distance() const;
     /// Sets the length and stops taking it from the anchors.
     void SetDistance(float distance);
     /// Takes the distance between the anchors when the joint is made (and keeps it here).
@@ -27,7 +27,6 @@ public:
     void SetFrequency(float hertz);
 
 private:
-    friend class Box2DWorld;
     float _Distance = 1;
     bool _AutoConfigureDistance = true;
     float _DampingRatio = 0;

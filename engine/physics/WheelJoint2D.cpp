@@ -13,26 +13,32 @@ void WheelJoint2D::Describe(Fields<WheelJoint2D>& f) {
 }
 
 void WheelJoint2D::SetSuspension(const JointSuspension2D& suspension) {
+    if (suspension._Angle != _Suspension._Angle) {
+        _Suspension = suspension; // a new line: checked when the joint is made anew
+        Remake();
+        return;
+    }
+    if (Proxy() && !PhysicsWorld()->SetJointSpring(*Proxy(), suspension._Frequency, suspension._DampingRatio))
+        return;
     _Suspension = suspension;
-    Apply();
 }
 
 void WheelJoint2D::SetUseMotor(bool use) {
     _UseMotor = use;
-    Apply();
+    if (Proxy()) PhysicsWorld()->EnableJointMotor(*Proxy(), use);
 }
 
 void WheelJoint2D::SetMotor(const JointMotor2D& motor) {
+    if (Proxy() && !PhysicsWorld()->SetJointMotor(*Proxy(), motor)) return;
     _Motor = motor;
-    Apply();
 }
 
 float WheelJoint2D::JointTranslation() const {
-    return IsJoined() ? PhysicsWorld()->WheelTranslation(*this) : 0.0f;
+    return IsJoined() ? PhysicsWorld()->WheelTranslation(*Proxy()) : 0.0f;
 }
 
 float WheelJoint2D::JointSpeed() const {
-    return IsJoined() ? PhysicsWorld()->WheelSpeed(*this) : 0.0f;
+    return IsJoined() ? PhysicsWorld()->WheelSpeed(*Proxy()) : 0.0f;
 }
 
 } // namespace eng

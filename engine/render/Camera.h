@@ -2,10 +2,10 @@
 // An orthographic camera looking along +z: `_OrthographicSize` world units from the view's centre to
 // its top edge, the width following the screen's aspect. Screen points are pixels with y up from the
 // bottom-left corner (as touches are), z the distance in front of the camera.
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
-#include "engine/render/Affine2.h"
 
 #include <cstdint>
 #include <vector>

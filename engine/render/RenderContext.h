@@ -1,8 +1,8 @@
 #pragma once
 // What a renderer sees while one camera draws: where world points land in target pixels, the view's
 // world rectangle, and a place to send triangles.
+#include "engine/core/Affine2.h"
 #include "engine/core/Math.h"
-#include "engine/render/Affine2.h"
 #include "engine/render/RenderVertex.h"
 
 #include <vector>

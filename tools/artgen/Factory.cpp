@@ -137,6 +137,46 @@ Image Gear() {
     return img;
 }
 
+Image Floor() {
+    // Tiles horizontally: the line's base under the belt, a hazard stripe along its top edge and
+    // steel panels with bolts below it.
+    const int w = 512, h = 256;
+    Image img(w, h);
+    cairo_t* cr = img.Cr();
+    FillFlat(
+        cr, [=](cairo_t* k) { cairo_rectangle(k, 0, 0, w, h); }, Hex(0x6f86a6), 0);
+    FillFlat(
+        cr, [=](cairo_t* k) { cairo_rectangle(k, 0, 0, w, 30); }, pal::Yellow, 0);
+    for (int x = -32; x < w + 32; x += 48)
+        FillFlat(
+            cr,
+            [=](cairo_t* k) {
+                cairo_move_to(k, x, 30);
+                cairo_line_to(k, x + 24, 30);
+                cairo_line_to(k, x + 54, 0);
+                cairo_line_to(k, x + 30, 0);
+                cairo_close_path(k);
+            },
+            pal::Ink, 0);
+    StrokePath(
+        cr,
+        [=](cairo_t* k) {
+            cairo_move_to(k, 0, 32);
+            cairo_line_to(k, w, 32);
+        },
+        pal::Ink, 5);
+    for (int x = 0; x < w; x += 256) {
+        FillShaded(
+            cr, [=](cairo_t* k) { RoundRect(k, x + 14, 50, 228, 186, 18); }, Hex(0x8aa0c0), LineThin, 0.12,
+            false);
+        for (double bx : {x + 34.0, x + 222.0})
+            for (double by : {70.0, 216.0})
+                FillFlat(
+                    cr, [=](cairo_t* k) { Circle(k, bx, by, 7); }, Hex(0x4f6584), 0);
+    }
+    return img;
+}
+
 /// A station sign: a rounded board with the tool of the station.
 Image Station(int kind) {
     Image img(300, 220);
@@ -357,6 +397,7 @@ void DrawFactory(Output& out) {
     out.Picture("Textures/Factory/Wall", Wall(), "factory wall `_Wall`, tiles both ways");
     out.Picture("Textures/Factory/BG1", Background(1), "far layer `_BG1` (windows), tiles horizontally");
     out.Picture("Textures/Factory/BG2", Background(2), "near layer `_BG2` (machines), tiles horizontally");
+    out.Picture("Textures/Factory/Floor", Floor(), "the line's base under the belt, tiles horizontally");
     Atlas atlas("Textures/Factory/Parts");
     atlas.SetNote(
         "The line: Belt (tiles horizontally), Gear (the conveyor wheels of `_Wheel`), Station0..3 "

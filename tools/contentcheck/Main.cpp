@@ -1,6 +1,8 @@
-// contentcheck: lists every resource name the code or content reaches and fails when content
+// contentcheck: loads every scene and template through the engine's real type registry (any
+// warning fails), and lists every resource name the code or content reaches, failing when content
 // lacks one. Usage: contentcheck ROOT [CONTENT_DIR] [--list]
 #include "Checker.h"
+#include "ContentLoad.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,6 +41,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contentcheck: missing %s (reached from %s): %s\n", ref.Name.c_str(),
                      ref.Where.c_str(), why.c_str());
     }
-    std::printf("contentcheck: %zu references, %zu missing\n", r.References.size(), r.Missing.size());
-    return r.Missing.empty() && r.Errors.empty() ? 0 : 1;
+    const check::LoadResult loaded = check::LoadContent(content);
+    for (const std::string& p : loaded.Problems)
+        std::fprintf(stderr, "contentcheck: %s\n", p.c_str());
+    std::printf(
+        "contentcheck: %d documents loaded (%d resources), %zu problems; %zu references, %zu missing\n",
+        loaded.Documents, loaded.Resources, loaded.Problems.size(), r.References.size(), r.Missing.size());
+    return r.Missing.empty() && r.Errors.empty() && loaded.Problems.empty() ? 0 : 1;
 }

@@ -198,8 +198,11 @@ void Walk(const nlohmann::json& j, const std::string& key, const std::string& fi
                     add(SoundPath(w), Kind::Sound);
             }
         }
+        // The factory's finish button is an object of its scene, not the next scene.
+        const auto type = j.find("type");
+        const bool builder = type != j.end() && type->is_string() && *type == "MS_Builder";
         for (auto it = j.begin(); it != j.end(); ++it)
-            Walk(it.value(), it.key(), file, refs);
+            if (!(builder && it.key() == "_NextLevel")) Walk(it.value(), it.key(), file, refs);
     } else if (j.is_array()) {
         for (const auto& e : j)
             Walk(e, key, file, refs);

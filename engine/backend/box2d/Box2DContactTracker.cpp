@@ -1,5 +1,6 @@
 #include "engine/backend/box2d/Box2DContactTracker.h"
 
+#include "engine/backend/box2d/Box2DConvert.h"
 #include "engine/backend/box2d/Box2DWorld.h"
 #include "engine/physics/Collider2D.h"
 
@@ -8,18 +9,23 @@
 namespace eng {
 
 namespace {
-ColliderProxy* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
-}
 Vector2 VelocityOf(const b2Fixture* f) {
     const b2Vec2& v = f->GetBody()->GetLinearVelocity();
     return {v.x, v.y};
 }
 } // namespace
 
-Box2DContactTracker::~Box2DContactTracker() {
-    for (Pair* p : m_Active)
-        delete p;
+Box2DContactTracker::Pair* Box2DContactTracker::NewPair() {
+    if (m_Spare.empty()) {
+        constexpr int BlockSize = 64;
+        m_PairBlocks.push_back(std::make_unique<Pair[]>(BlockSize));
+        for (int i = BlockSize - 1; i >= 0; --i)
+            m_Spare.push_back(&m_PairBlocks.back()[i]);
+    }
+    Pair* pair = m_Spare.back();
+    m_Spare.pop_back();
+    *pair = Pair{};
+    return pair;
 }
 
 void Box2DContactTracker::Begin(b2Contact* contact) {
@@ -31,7 +37,7 @@ void Box2DContactTracker::Begin(b2Contact* contact) {
     Key key = MakeKey(a, b);
     Pair*& pair = m_Pairs[key];
     if (!pair) {
-        pair = new Pair;
+        pair = NewPair();
         pair->a = const_cast<ColliderProxy*>(key.a);
         pair->b = const_cast<ColliderProxy*>(key.b);
     }
@@ -69,7 +75,7 @@ void Box2DContactTracker::Compact() {
     size_t kept = 0;
     for (Pair* p : m_Active) {
         if (p->ended)
-            delete p;
+            m_Spare.push_back(p);
         else
             m_Active[kept++] = p;
     }

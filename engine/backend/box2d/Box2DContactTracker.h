@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -40,7 +42,6 @@ public:
     };
 
     Box2DContactTracker() = default;
-    ~Box2DContactTracker();
     Box2DContactTracker(const Box2DContactTracker&) = delete;
     Box2DContactTracker& operator=(const Box2DContactTracker&) = delete;
 
@@ -55,7 +56,7 @@ public:
     std::vector<Event>& Events() { return m_Events; }
     /// Touching pairs (and ended ones until Compact).
     const std::vector<Pair*>& Active() const { return m_Active; }
-    /// Frees the pairs that ended.
+    /// Sets the pairs that ended aside for reuse.
     void Compact();
     bool IsTouching(const ColliderProxy* a, const ColliderProxy* b) const;
 
@@ -70,12 +71,19 @@ private:
             return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
         }
     };
+    Pair* NewPair();
     static Key MakeKey(const ColliderProxy* a, const ColliderProxy* b) {
         return a < b ? Key{a, b} : Key{b, a};
     }
 
-    std::unordered_map<Key, Pair*, KeyHash> m_Pairs;
+    // Contacts begin and end every step: map nodes and pairs are reused, so a step allocates nothing
+    // once the world has seen its busiest moment.
+    std::pmr::unsynchronized_pool_resource m_PairNodes;
+    std::pmr::unordered_map<Key, Pair*, KeyHash> m_Pairs{&m_PairNodes};
     std::vector<Pair*> m_Active;
+    /// Pairs are made 64 at a time and never freed before the tracker.
+    std::vector<std::unique_ptr<Pair[]>> m_PairBlocks;
+    std::vector<Pair*> m_Spare;
     std::vector<Event> m_Events;
     long long m_Step = 0;
 };

@@ -1,8 +1,11 @@
 #include "engine/backend/box2d/Box2DShapes.h"
 
+#include "engine/backend/box2d/Box2DConvert.h"
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/PolygonTriangulator.h"
 
@@ -18,10 +21,6 @@ namespace {
 // Box2D welds points closer than half a slop and needs some area to find a centroid.
 constexpr float WeldDistance = 0.5f * b2_linearSlop;
 constexpr float MinArea = 1e-5f;
-
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
 
 /// Drops points that coincide with the one before (and the last with the first when `closed`).
 std::vector<Vector2> Welded(const std::vector<Vector2>& in, float distance, bool closed) {
@@ -92,10 +91,20 @@ std::vector<Vector2> Mapped(const std::vector<Vector2>& local, Vector2 offset, c
     return out;
 }
 
+bool AllSane(const std::vector<Vector2>& points) {
+    return std::all_of(points.begin(), points.end(),
+                       [](Vector2 p) { return PhysicsLimits::Within(p, PhysicsLimits::MaxCoordinate); });
+}
+
 } // namespace
 
-void CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, uintptr_t userData,
+bool CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, uintptr_t userData,
                     std::vector<b2Fixture*>& out) {
+    using PhysicsLimits::MaxSetting;
+    using PhysicsLimits::Within;
+    if (!Within(collider.Friction(), MaxSetting) || !Within(collider.Bounciness(), MaxSetting) ||
+        !Within(collider.Density(), MaxSetting))
+        return false;
     b2FixtureDef def;
     def.friction = std::max(collider.Friction(), 0.0f);
     def.restitution = std::max(collider.Bounciness(), 0.0f);
@@ -107,29 +116,41 @@ void CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, 
     switch (collider.Shape()) {
     case ColliderShape2D::Box: {
         Vector2 h = static_cast<const BoxCollider2D&>(collider).Size() * 0.5f;
-        std::vector<Vector2> corners{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-        if (b2Fixture* f = AddPolygon(body, def, Mapped(corners, offset, m))) out.push_back(f);
+        std::vector<Vector2> corners =
+            Mapped({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, offset, m);
+        if (!AllSane(corners)) return false;
+        if (b2Fixture* f = AddPolygon(body, def, corners)) out.push_back(f);
         break;
     }
     case ColliderShape2D::Circle: {
         float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         float radius = std::fabs(static_cast<const CircleCollider2D&>(collider).Radius()) * scale;
+        Vector2 centre = m.Apply(offset);
+        if (!Within(radius, PhysicsLimits::MaxCoordinate) || !AllSane({centre})) return false;
         if (radius < b2_linearSlop) break;
         b2CircleShape circle;
-        circle.m_p = ToB2(m.Apply(offset));
+        circle.m_p = ToB2(centre);
         circle.m_radius = radius;
         def.shape = &circle;
         out.push_back(body.CreateFixture(&def));
         break;
     }
-    case ColliderShape2D::Polygon:
-        AddOutline(body, def, Mapped(static_cast<const PolygonCollider2D&>(collider).Points(), offset, m),
-                   out);
-        break;
-    case ColliderShape2D::Edge:
-        AddEdge(body, def, Mapped(static_cast<const EdgeCollider2D&>(collider).Points(), offset, m), out);
+    case ColliderShape2D::Polygon: {
+        std::vector<Vector2> points =
+            Mapped(static_cast<const PolygonCollider2D&>(collider).Points(), offset, m);
+        if (!AllSane(points)) return false;
+        AddOutline(body, def, points, out);
         break;
     }
+    case ColliderShape2D::Edge: {
+        std::vector<Vector2> points =
+            Mapped(static_cast<const EdgeCollider2D&>(collider).Points(), offset, m);
+        if (!AllSane(points)) return false;
+        AddEdge(body, def, points, out);
+        break;
+    }
+    }
+    return true;
 }
 
 } // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // Box2D fixtures for a collider's shape, given the map from the collider's local space into its
 // body's frame.
-#include "engine/backend/box2d/Box2DWorld.h"
+#include "engine/core/Affine2.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +14,8 @@ namespace eng {
 class Collider2D;
 
 /// Adds the fixtures of `collider` to `body`; a shape too small or too thin to simulate adds none.
-void CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& toBody, uintptr_t userData,
+/// False (and none added) when a point, size or surface setting is not finite or absurdly large.
+bool CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& toBody, uintptr_t userData,
                     std::vector<b2Fixture*>& out);
 
 } // namespace eng

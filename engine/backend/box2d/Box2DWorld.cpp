@@ -1,22 +1,20 @@
 #include "engine/backend/box2d/Box2DWorld.h"
 
 #include "engine/backend/box2d/Box2DContactTracker.h"
+#include "engine/backend/box2d/Box2DConvert.h"
 #include "engine/backend/box2d/Box2DShapes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactDispatcher.h"
-#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Joint2D.h"
-#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace eng {
 
@@ -24,15 +22,6 @@ namespace {
 
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
-// Rays of "unlimited" length stop this far away.
-constexpr float LongestRay = 100000.0f;
-
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
-Vector2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
@@ -45,14 +34,6 @@ b2BodyType ToB2(RigidbodyType2D t) {
     }
 }
 
-ColliderProxy* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
-}
-
-Affine2 AffineOf(const Matrix4& m) {
-    return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]};
-}
-
 struct Pose {
     Vector2 position;
     float angle; // radians
@@ -60,6 +41,9 @@ struct Pose {
 Pose PoseOf(const Transform& t) {
     Matrix4 m = t.LocalToWorld();
     return {{m.m[12], m.m[13]}, std::atan2(m.m[1], m.m[0])};
+}
+bool IsSane(const Pose& p) {
+    return PhysicsLimits::Within(p.position, PhysicsLimits::MaxCoordinate) && std::isfinite(p.angle);
 }
 
 int Depth(const Transform& t) {
@@ -69,8 +53,8 @@ int Depth(const Transform& t) {
     return d;
 }
 
-bool ShouldBeEnabled(const Rigidbody2D& rb) {
-    return rb.Simulated() && rb.IsActiveAndEnabled();
+bool ShouldBeEnabled(const Rigidbody2D& rb, bool simulated) {
+    return simulated && rb.IsActiveAndEnabled();
 }
 
 /// The turn about the view axis whose cosine and sine are `c` and `s` (no trigonometry needed).
@@ -87,7 +71,7 @@ void WritePose(Transform& t, Vector2 position, float radians, const b2Rot& q, bo
     if (!t.Parent()) {
         if (turned) {
             Quaternion r = t.LocalRotation();
-            if (r.x == 0 && r.y == 0)
+            if ((r.x == 0 && r.y == 0) || !std::isfinite(r.ZAngle()))
                 t.SetLocalRotation(FromCosSin(q.c, q.s));
             else
                 t.SetLocalRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
@@ -97,20 +81,15 @@ void WritePose(Transform& t, Vector2 position, float radians, const b2Rot& q, bo
         return;
     }
     Quaternion r = t.Rotation();
-    if (r.x == 0 && r.y == 0)
+    if ((r.x == 0 && r.y == 0) || !std::isfinite(r.ZAngle()))
         t.SetRotation(Quaternion::FromZ(degrees));
     else
         t.SetRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
     Vector3 wp = t.Position();
-    t.SetPosition({position.x, position.y, wp.z});
+    t.SetPosition({position.x, position.y, std::isfinite(wp.z) ? wp.z : 0.0f});
 }
 
 } // namespace
-
-bool Affine2::NearlyEquals(const Affine2& o, float eps) const {
-    return std::fabs(a - o.a) <= eps && std::fabs(b - o.b) <= eps && std::fabs(c - o.c) <= eps &&
-           std::fabs(d - o.d) <= eps && std::fabs(tx - o.tx) <= eps && std::fabs(ty - o.ty) <= eps;
-}
 
 // ---- Box2D callbacks: they only record; hooks run once Box2D is done ----
 
@@ -134,8 +113,9 @@ private:
 };
 
 Box2DWorld::Box2DWorld(Vector2 gravity)
-    : m_World(std::make_unique<b2World>(ToB2(gravity))), m_Listener(std::make_unique<Listener>(*this)),
+    : m_World(std::make_unique<b2World>(b2Vec2(0, -9.81f))), m_Listener(std::make_unique<Listener>(*this)),
       m_Contacts(std::make_unique<Box2DContactTracker>()) {
+    SetGravity(gravity);
     m_World->SetContactListener(m_Listener.get());
     m_World->SetContactFilter(m_Listener.get());
     m_World->SetDestructionListener(m_Listener.get());
@@ -147,15 +127,15 @@ Box2DWorld::Box2DWorld(Vector2 gravity)
 Box2DWorld::~Box2DWorld() {
     // Components normally leave before the world; any still here forget it.
     for (BodyProxy* p : m_Bodies) {
-        if (p->rigidbody) p->rigidbody->m_Proxy = nullptr;
+        if (p->rigidbody) p->rigidbody->Unlink();
         delete p;
     }
     for (ColliderProxy* c : m_Colliders) {
-        c->collider->m_Proxy = nullptr;
+        c->collider->Unlink();
         delete c;
     }
     for (JointProxy* j : m_Joints) {
-        j->joint->m_Proxy = nullptr;
+        j->joint->Unlink();
         delete j;
     }
     m_World->SetContactListener(nullptr);
@@ -163,10 +143,32 @@ Box2DWorld::~Box2DWorld() {
     m_World.reset();
 }
 
+// ---- Checks before Box2D ----
+
+bool Box2DWorld::Accept(bool ok, const Object& where, const char* what) {
+    if (!ok)
+        Log::Warning("Physics: refused " + std::string(what) + " on \"" + where.Name() +
+                     "\" (not a finite value in range)");
+    return ok;
+}
+
+bool Box2DWorld::IsSaneCoordinate(Vector2 p) {
+    return PhysicsLimits::Within(p, PhysicsLimits::MaxCoordinate);
+}
+
+bool Box2DWorld::IsSaneRay(Vector2 origin, Vector2 direction, float distance) {
+    return IsSaneCoordinate(origin) && direction.SqrLength() > 0 && PhysicsLimits::Within(direction, 2) &&
+           distance >= 0; // an endless ray is cut to the longest one
+}
+
 Vector2 Box2DWorld::Gravity() const {
     return FromB2(m_World->GetGravity());
 }
 void Box2DWorld::SetGravity(Vector2 g) {
+    if (!PhysicsLimits::Within(g, PhysicsLimits::MaxSetting)) {
+        Log::Warning("Physics: refused a gravity that is not a finite value in range");
+        return;
+    }
     m_World->SetGravity(ToB2(g));
     for (b2Body* b = m_World->GetBodyList(); b; b = b->GetNext())
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
@@ -178,41 +180,42 @@ Rigidbody2D* Box2DWorld::NearestBody(const Object& o) {
     return nullptr;
 }
 
-ColliderProxy* Box2DWorld::ProxyOf(const Collider2D& c) const {
-    return c.m_Proxy;
+void Box2DWorld::Wake(b2Body& b) {
+    if (b.GetType() != b2_staticBody) b.SetAwake(true);
 }
 
 // ---- Bodies ----
 
 BodyProxy* Box2DWorld::CreateBodyProxy(Rigidbody2D* rb, Collider2D* owner, Transform& t) {
+    using namespace PhysicsLimits;
     auto* p = new BodyProxy;
     p->rigidbody = rb;
     p->owner = owner;
     p->transform = &t;
     Pose pose = PoseOf(t);
+    if (!Accept(IsSane(pose), t.GetObject(), "a position or rotation")) pose = {{0, 0}, 0};
     b2BodyDef def;
     def.position = ToB2(pose.position);
     def.angle = pose.angle;
     if (rb) {
-        def.type = ToB2(rb->_BodyType);
-        def.linearVelocity = ToB2(rb->_Velocity);
-        def.angularVelocity = rb->_AngularVelocity * Deg2Rad;
-        def.linearDamping = rb->_LinearDrag;
-        def.angularDamping = rb->_AngularDrag;
-        def.fixedRotation = rb->_FreezeRotation;
-        def.bullet = rb->_ContinuousCollision;
-        def.gravityScale = rb->_GravityScale;
-        def.enabled = ShouldBeEnabled(*rb);
-        p->type = rb->_BodyType;
-        p->mass = rb->_Mass;
-        p->centerOfMass = rb->_CenterOfMass;
-        p->autoCenterOfMass = rb->_AutoCenterOfMass;
-        p->gravityScale = rb->_GravityScale;
-        p->linearDrag = rb->_LinearDrag;
-        p->angularDrag = rb->_AngularDrag;
-        p->freezeRotation = rb->_FreezeRotation;
-        p->simulated = rb->_Simulated;
-        p->continuous = rb->_ContinuousCollision;
+        // Settings from content, read once here; the setters change them from now on.
+        const Object& o = rb->GetObject();
+        def.type = ToB2(rb->BodyType());
+        if (Accept(Within(rb->Velocity(), MaxSpeed), o, "a velocity"))
+            def.linearVelocity = ToB2(rb->Velocity());
+        if (Accept(Within(rb->AngularVelocity(), MaxAngularSpeed), o, "an angular velocity"))
+            def.angularVelocity = rb->AngularVelocity() * Deg2Rad;
+        if (Accept(Amount(rb->Drag()), o, "a drag")) def.linearDamping = rb->Drag();
+        if (Accept(Amount(rb->AngularDrag()), o, "an angular drag")) def.angularDamping = rb->AngularDrag();
+        if (Accept(Within(rb->GravityScale(), MaxSetting), o, "a gravity scale"))
+            def.gravityScale = rb->GravityScale();
+        def.fixedRotation = rb->FreezeRotation();
+        def.bullet = rb->ContinuousCollision();
+        def.enabled = ShouldBeEnabled(*rb, rb->Simulated());
+        p->simulated = rb->Simulated();
+        if (Accept(Amount(rb->Mass()), o, "a mass")) p->mass = std::max(rb->Mass(), 0.0001f);
+        if (!rb->AutoCenterOfMass() && Accept(IsSaneCoordinate(rb->CenterOfMass()), o, "a centre of mass"))
+            p->centerOfMass = rb->CenterOfMass();
     } else {
         def.type = b2_staticBody;
     }
@@ -225,10 +228,7 @@ BodyProxy* Box2DWorld::CreateBodyProxy(Rigidbody2D* rb, Collider2D* owner, Trans
     p->writtenAngle = pose.angle;
     m_Bodies.push_back(p);
     m_SortBodies = true;
-    if (rb) {
-        rb->m_Proxy = p;
-        ApplyMass(*p);
-    }
+    if (rb) ApplyMass(*p);
     return p;
 }
 
@@ -240,41 +240,43 @@ void Box2DWorld::DestroyBodyProxy(BodyProxy* p) {
         }
     m_World->DestroyBody(p->body);
     std::erase(m_Bodies, p);
-    if (p->rigidbody) p->rigidbody->m_Proxy = nullptr;
     delete p;
 }
 
-void Box2DWorld::EnableBody(Rigidbody2D& rb) {
+BodyProxy* Box2DWorld::EnableBody(Rigidbody2D& rb) {
     ApiScope scope(*this);
-    if (BodyProxy* p = rb.m_Proxy) {
-        p->body->SetEnabled(ShouldBeEnabled(rb));
-        return;
+    if (BodyProxy* p = rb.Proxy()) {
+        p->body->SetEnabled(ShouldBeEnabled(rb, p->simulated));
+        return p;
     }
     BodyProxy* p = CreateBodyProxy(&rb, nullptr, rb.GetTransform());
+    rb.Link(p);
     // Colliders below that were static or on a body further up now move with this one.
     std::vector<Collider2D*> below;
     rb.GetObject().GetComponentsInChildren(below);
     for (Collider2D* c : below) {
-        ColliderProxy* cp = c->m_Proxy;
+        ColliderProxy* cp = c->Proxy();
         if (!cp || cp->body == p || NearestBody(c->GetObject()) != &rb) continue;
         DetachCollider(*cp, true);
         AttachCollider(*cp);
     }
+    return p;
 }
 
-void Box2DWorld::DisableBody(Rigidbody2D& rb) {
+void Box2DWorld::DisableBody(BodyProxy& p) {
     ApiScope scope(*this);
-    if (BodyProxy* p = rb.m_Proxy) p->body->SetEnabled(false);
+    p.body->SetEnabled(false);
 }
 
 void Box2DWorld::RemoveBody(Rigidbody2D& rb) {
     ApiScope scope(*this);
-    BodyProxy* p = rb.m_Proxy;
+    BodyProxy* p = rb.Proxy();
     if (!p) return;
     std::vector<ColliderProxy*> orphans = p->colliders;
     for (ColliderProxy* c : orphans)
         DetachCollider(*c, false);
     DestroyBodyProxy(p);
+    rb.Unlink();
     // A collider that stays (only the body went) moves on to the next body up, or becomes static.
     for (ColliderProxy* c : orphans) {
         c->target.Reset();
@@ -282,59 +284,103 @@ void Box2DWorld::RemoveBody(Rigidbody2D& rb) {
     }
 }
 
-void Box2DWorld::SyncBody(Rigidbody2D& rb) {
+// ---- Body settings ----
+
+void Box2DWorld::SetBodyType(BodyProxy& p, RigidbodyType2D type) {
     ApiScope scope(*this);
-    if (BodyProxy* p = rb.m_Proxy) ApplyBodySettings(*p);
+    if (p.body->GetType() == ToB2(type)) return;
+    p.body->SetType(ToB2(type));
+    MassChanged(p);
 }
 
-void Box2DWorld::ApplyBodySettings(BodyProxy& p) {
-    Rigidbody2D& rb = *p.rigidbody;
-    b2Body* b = p.body;
-    bool massDirty = false, wake = false;
-    if (rb._BodyType != p.type) {
-        p.type = rb._BodyType;
-        b->SetType(ToB2(p.type));
-        massDirty = wake = true;
-    }
-    if (rb._Simulated != p.simulated) {
-        p.simulated = rb._Simulated;
-        b->SetEnabled(ShouldBeEnabled(rb));
-        wake = true;
-    }
-    if (rb._FreezeRotation != p.freezeRotation) {
-        p.freezeRotation = rb._FreezeRotation;
-        b->SetFixedRotation(p.freezeRotation);
-        massDirty = wake = true;
-    }
-    if (rb._GravityScale != p.gravityScale) {
-        p.gravityScale = rb._GravityScale;
-        b->SetGravityScale(p.gravityScale);
-        wake = true;
-    }
-    if (rb._LinearDrag != p.linearDrag) {
-        p.linearDrag = rb._LinearDrag;
-        b->SetLinearDamping(p.linearDrag);
-    }
-    if (rb._AngularDrag != p.angularDrag) {
-        p.angularDrag = rb._AngularDrag;
-        b->SetAngularDamping(p.angularDrag);
-    }
-    if (rb._ContinuousCollision != p.continuous) {
-        p.continuous = rb._ContinuousCollision;
-        b->SetBullet(p.continuous);
-    }
-    if (rb._Mass != p.mass || rb._CenterOfMass != p.centerOfMass ||
-        rb._AutoCenterOfMass != p.autoCenterOfMass) {
-        p.mass = rb._Mass;
-        p.centerOfMass = rb._CenterOfMass;
-        p.autoCenterOfMass = rb._AutoCenterOfMass;
-        massDirty = wake = true;
-    }
-    if (massDirty) {
-        ApplyMass(p);
-        RefreshJointsOf(p);
-    }
-    if (wake && b->GetType() == b2_dynamicBody) b->SetAwake(true);
+void Box2DWorld::SetMass(BodyProxy& p, float mass) {
+    if (!Accept(PhysicsLimits::Amount(mass), p.rigidbody->GetObject(), "a mass")) return;
+    p.mass = std::max(mass, 0.0001f);
+    MassChanged(p);
+}
+
+void Box2DWorld::SetCenterOfMass(BodyProxy& p, std::optional<Vector2> local) {
+    if (local && !Accept(IsSaneCoordinate(*local), p.rigidbody->GetObject(), "a centre of mass")) return;
+    p.centerOfMass = local;
+    MassChanged(p);
+}
+
+void Box2DWorld::SetGravityScale(BodyProxy& p, float scale) {
+    if (!Accept(PhysicsLimits::Within(scale, PhysicsLimits::MaxSetting), p.rigidbody->GetObject(),
+                "a gravity scale"))
+        return;
+    p.body->SetGravityScale(scale);
+    if (p.body->GetType() == b2_dynamicBody) p.body->SetAwake(true);
+}
+
+void Box2DWorld::SetDamping(BodyProxy& p, float linear, float angular) {
+    const Object& o = p.rigidbody->GetObject();
+    if (!Accept(PhysicsLimits::Amount(linear) && PhysicsLimits::Amount(angular), o, "a drag")) return;
+    p.body->SetLinearDamping(linear);
+    p.body->SetAngularDamping(angular);
+}
+
+void Box2DWorld::SetFixedRotation(BodyProxy& p, bool fixed) {
+    ApiScope scope(*this);
+    p.body->SetFixedRotation(fixed);
+    MassChanged(p);
+}
+
+void Box2DWorld::SetSimulated(BodyProxy& p, bool simulated) {
+    ApiScope scope(*this);
+    p.simulated = simulated;
+    p.body->SetEnabled(ShouldBeEnabled(*p.rigidbody, simulated));
+    if (p.body->GetType() == b2_dynamicBody) p.body->SetAwake(true);
+}
+
+void Box2DWorld::SetBullet(BodyProxy& p, bool bullet) {
+    p.body->SetBullet(bullet);
+}
+
+void Box2DWorld::SetVelocity(BodyProxy& p, Vector2 velocity) {
+    if (Accept(PhysicsLimits::Within(velocity, PhysicsLimits::MaxSpeed), p.rigidbody->GetObject(),
+               "a velocity"))
+        p.body->SetLinearVelocity(ToB2(velocity));
+}
+
+void Box2DWorld::SetAngularVelocity(BodyProxy& p, float degreesPerSecond) {
+    if (Accept(PhysicsLimits::Within(degreesPerSecond, PhysicsLimits::MaxAngularSpeed),
+               p.rigidbody->GetObject(), "an angular velocity"))
+        p.body->SetAngularVelocity(degreesPerSecond * Deg2Rad);
+}
+
+void Box2DWorld::ApplyForce(BodyProxy& p, Vector2 force, ForceMode2D mode) {
+    if (!Accept(PhysicsLimits::Within(force, PhysicsLimits::MaxForce), p.rigidbody->GetObject(), "a force"))
+        return;
+    if (mode == ForceMode2D::Impulse)
+        p.body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        p.body->ApplyForceToCenter(ToB2(force), true);
+}
+
+void Box2DWorld::ApplyForceAt(BodyProxy& p, Vector2 force, Vector2 point, ForceMode2D mode) {
+    if (!Accept(PhysicsLimits::Within(force, PhysicsLimits::MaxForce) && IsSaneCoordinate(point),
+                p.rigidbody->GetObject(), "a force"))
+        return;
+    if (mode == ForceMode2D::Impulse)
+        p.body->ApplyLinearImpulse(ToB2(force), ToB2(point), true);
+    else
+        p.body->ApplyForce(ToB2(force), ToB2(point), true);
+}
+
+void Box2DWorld::ApplyTorque(BodyProxy& p, float torque, ForceMode2D mode) {
+    if (!Accept(PhysicsLimits::Within(torque, PhysicsLimits::MaxForce), p.rigidbody->GetObject(), "a torque"))
+        return;
+    if (mode == ForceMode2D::Impulse)
+        p.body->ApplyAngularImpulse(torque, true);
+    else
+        p.body->ApplyTorque(torque, true);
+}
+
+void Box2DWorld::MassChanged(BodyProxy& p) {
+    ApplyMass(p);
+    RefreshJointsOf(p);
+    if (p.body->GetType() == b2_dynamicBody) p.body->SetAwake(true);
 }
 
 // The body's mass is the one set on it; the colliders' densities only say where it sits and how it
@@ -342,7 +388,6 @@ void Box2DWorld::ApplyBodySettings(BodyProxy& p) {
 void Box2DWorld::ApplyMass(BodyProxy& p) {
     b2Body* b = p.body;
     if (b->GetType() != b2_dynamicBody || !p.rigidbody) return;
-    const Rigidbody2D& rb = *p.rigidbody;
     float shapeMass = 0, shapeInertia = 0;
     b2Vec2 shapeCenter(0, 0);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -353,22 +398,22 @@ void Box2DWorld::ApplyMass(BodyProxy& p) {
         shapeCenter += md.mass * md.center;
         shapeInertia += md.I;
     }
-    float mass = std::max(rb._Mass, 0.0001f);
+    float mass = p.mass;
     float inertia = mass / 6.0f; // a shapeless body turns like a unit square
     if (shapeMass > 0) {
         shapeCenter *= 1.0f / shapeMass;
         inertia = (shapeInertia - shapeMass * b2Dot(shapeCenter, shapeCenter)) * (mass / shapeMass);
     }
-    b2Vec2 center = rb._AutoCenterOfMass ? shapeCenter : ToB2(rb._CenterOfMass);
+    b2Vec2 center = p.centerOfMass ? ToB2(*p.centerOfMass) : shapeCenter;
     b2MassData md;
     md.mass = mass;
     md.center = center;
     md.I = std::max(inertia, 1e-6f) + mass * b2Dot(center, center);
+    if (!std::isfinite(md.I)) md.I = std::max(mass / 6.0f, 1e-6f); // a shape of absurd size
     b->SetMassData(&md);
 }
 
 void Box2DWorld::OnTransformMoved(BodyProxy& p, unsigned version) {
-    p.seenVersion = version;
     ++p.moves;
     int depth = Depth(*p.transform);
     if (depth != p.depth) {
@@ -377,6 +422,13 @@ void Box2DWorld::OnTransformMoved(BodyProxy& p, unsigned version) {
     }
     Pose pose = PoseOf(*p.transform);
     b2Body* b = p.body;
+    if (!Accept(IsSane(pose), p.transform->GetObject(), "a position or rotation")) {
+        // The body stays; its Transform is put back where the body is.
+        WritePose(*p.transform, FromB2(b->GetPosition()), b->GetAngle(), b->GetTransform().q, true);
+        p.seenVersion = p.transform->Version();
+        return;
+    }
+    p.seenVersion = version;
     b2Vec2 cur = b->GetPosition();
     float curAngle = b->GetAngle();
     // The nearest equal angle, so hinge angles do not jump by a turn.
@@ -384,7 +436,7 @@ void Box2DWorld::OnTransformMoved(BodyProxy& p, unsigned version) {
     if (std::fabs(cur.x - pose.position.x) > 1e-6f || std::fabs(cur.y - pose.position.y) > 1e-6f ||
         std::fabs(angle - curAngle) > 1e-6f) {
         b->SetTransform(ToB2(pose.position), angle);
-        if (b->GetType() != b2_staticBody) b->SetAwake(true);
+        Wake(*b);
     }
     p.writtenX = pose.position.x;
     p.writtenY = pose.position.y;
@@ -393,56 +445,78 @@ void Box2DWorld::OnTransformMoved(BodyProxy& p, unsigned version) {
 
 void Box2DWorld::TeleportBody(Rigidbody2D& rb, Vector2 position, float degrees) {
     ApiScope scope(*this);
+    if (!Accept(IsSaneCoordinate(position) && PhysicsLimits::Within(degrees, PhysicsLimits::MaxCoordinate),
+                rb.GetObject(), "a position or rotation"))
+        return;
     Transform& t = rb.GetTransform();
     Vector3 p = t.Position();
     t.SetPosition({position.x, position.y, p.z});
     Quaternion r = t.Rotation();
     t.SetRotation(Quaternion::FromZ(DeltaAngle(r.ZAngle(), degrees)) * r);
-    if (BodyProxy* bp = rb.m_Proxy) OnTransformMoved(*bp, t.Version());
+    if (BodyProxy* bp = rb.Proxy()) OnTransformMoved(*bp, t.Version());
 }
 
 // ---- Colliders ----
 
-void Box2DWorld::EnableCollider(Collider2D& c) {
+ColliderProxy* Box2DWorld::EnableCollider(Collider2D& c) {
     ApiScope scope(*this);
-    if (c.m_Proxy) return;
+    if (ColliderProxy* cp = c.Proxy()) return cp;
     auto* cp = new ColliderProxy;
     cp->collider = &c;
     cp->transform = &c.GetTransform();
     cp->object = &c.GetObject();
     cp->layer = c.GetObject().Layer();
-    c.m_Proxy = cp;
+    for (const auto& [x, y] : m_IgnoredPairs)
+        if (x == &c || y == &c) ++cp->ignoreCount;
+    c.Link(cp);
     m_Colliders.push_back(cp);
     AttachCollider(*cp);
+    return cp;
 }
 
 void Box2DWorld::RemoveCollider(Collider2D& c) {
     ApiScope scope(*this);
-    ColliderProxy* cp = c.m_Proxy;
+    ColliderProxy* cp = c.Proxy();
     if (!cp) return;
     DetachCollider(*cp, true);
     std::erase(m_Colliders, cp);
-    c.m_Proxy = nullptr;
+    c.Unlink();
     delete cp;
 }
 
 void Box2DWorld::ForgetIgnores(Collider2D& c) {
-    if (c.m_IgnoreCount == 0) return;
     for (auto it = m_IgnoredPairs.begin(); it != m_IgnoredPairs.end();) {
         if (it->first == &c || it->second == &c) {
             const Collider2D* other = it->first == &c ? it->second : it->first;
-            const_cast<Collider2D*>(other)->m_IgnoreCount--;
+            if (ColliderProxy* op = other->Proxy()) op->ignoreCount--;
             it = m_IgnoredPairs.erase(it);
         } else {
             ++it;
         }
     }
-    c.m_IgnoreCount = 0;
+    if (ColliderProxy* cp = c.Proxy()) cp->ignoreCount = 0;
 }
 
-void Box2DWorld::SyncCollider(Collider2D& c) {
+bool Box2DWorld::SetFriction(ColliderProxy& c, float friction) {
+    if (!Accept(PhysicsLimits::Within(friction, PhysicsLimits::MaxSetting), *c.object, "a friction"))
+        return false;
+    for (b2Fixture* f : c.fixtures)
+        f->SetFriction(std::max(friction, 0.0f));
+    return true;
+}
+
+bool Box2DWorld::SetBounciness(ColliderProxy& c, float bounciness) {
+    if (!Accept(PhysicsLimits::Within(bounciness, PhysicsLimits::MaxSetting), *c.object, "a bounciness"))
+        return false;
+    for (b2Fixture* f : c.fixtures)
+        f->SetRestitution(std::max(bounciness, 0.0f));
+    return true;
+}
+
+void Box2DWorld::RebuildShape(ColliderProxy& c) {
     ApiScope scope(*this);
-    if (ColliderProxy* cp = c.m_Proxy) CheckCollider(*cp);
+    CheckPlacement(c);
+    if (c.body) Rebuild(c);
 }
 
 void Box2DWorld::AttachCollider(ColliderProxy& c) {
@@ -452,7 +526,7 @@ void Box2DWorld::AttachCollider(ColliderProxy& c) {
     c.layer = c.collider->GetObject().Layer();
     BodyProxy* bp = nullptr;
     if (target) {
-        bp = target->m_Proxy;
+        bp = target->Proxy();
         if (!bp) return; // waits until its body exists
         if (unsigned v = bp->transform->Version(); v != bp->seenVersion) OnTransformMoved(*bp, v);
     } else {
@@ -482,7 +556,7 @@ void Box2DWorld::DetachCollider(ColliderProxy& c, bool updateMass) {
 }
 
 Affine2 Box2DWorld::RelativeMatrix(const ColliderProxy& c) const {
-    Affine2 w = AffineOf(c.transform->LocalToWorld());
+    Affine2 w = Affine2::FromMatrix(c.transform->LocalToWorld());
     const b2Transform& bt = c.body->body->GetTransform();
     float cs = bt.q.c, sn = bt.q.s;
     float dx = w.tx - bt.p.x, dy = w.ty - bt.p.y;
@@ -491,28 +565,9 @@ Affine2 Box2DWorld::RelativeMatrix(const ColliderProxy& c) const {
 }
 
 void Box2DWorld::BuildFixtures(ColliderProxy& c) {
-    const Collider2D& col = *c.collider;
     c.relative = RelativeMatrix(c);
-    c.offset = col._Offset;
-    c.trigger = col._IsTrigger;
-    c.density = col._Density;
-    c.friction = col._Friction;
-    c.bounciness = col._Bounciness;
-    switch (col.Shape()) {
-    case ColliderShape2D::Box:
-        c.size = static_cast<const BoxCollider2D&>(col).Size();
-        break;
-    case ColliderShape2D::Circle:
-        c.radius = static_cast<const CircleCollider2D&>(col).Radius();
-        break;
-    case ColliderShape2D::Polygon:
-        c.points = static_cast<const PolygonCollider2D&>(col).Points();
-        break;
-    case ColliderShape2D::Edge:
-        c.points = static_cast<const EdgeCollider2D&>(col).Points();
-        break;
-    }
-    CreateFixtures(*c.body->body, col, c.relative, reinterpret_cast<uintptr_t>(&c), c.fixtures);
+    if (!CreateFixtures(*c.body->body, *c.collider, c.relative, reinterpret_cast<uintptr_t>(&c), c.fixtures))
+        Accept(false, *c.object, "a shape, offset, scale or surface setting");
 }
 
 void Box2DWorld::DestroyFixtures(ColliderProxy& c) {
@@ -522,29 +577,13 @@ void Box2DWorld::DestroyFixtures(ColliderProxy& c) {
     c.fixtures.clear();
 }
 
-bool Box2DWorld::ShapeChanged(const ColliderProxy& c) const {
-    const Collider2D& col = *c.collider;
-    if (col._Offset != c.offset || col._IsTrigger != c.trigger || col._Density != c.density) return true;
-    switch (col.Shape()) {
-    case ColliderShape2D::Box:
-        return static_cast<const BoxCollider2D&>(col).Size() != c.size;
-    case ColliderShape2D::Circle:
-        return static_cast<const CircleCollider2D&>(col).Radius() != c.radius;
-    case ColliderShape2D::Polygon:
-        return static_cast<const PolygonCollider2D&>(col).Points() != c.points;
-    case ColliderShape2D::Edge:
-        return static_cast<const EdgeCollider2D&>(col).Points() != c.points;
-    }
-    return false;
-}
-
 void Box2DWorld::CheckPlacement(ColliderProxy& c) {
     const Collider2D& col = *c.collider;
     if (!c.body) {
         // Waiting for its body; or it was moved under another.
         unsigned v = c.transform->Version();
         Rigidbody2D* target = c.target.Get();
-        if (!target || target->m_Proxy || (v != c.seenVersion && NearestBody(col.GetObject()) != target))
+        if (!target || target->Proxy() || (v != c.seenVersion && NearestBody(col.GetObject()) != target))
             AttachCollider(c);
         else
             c.seenVersion = v;
@@ -574,22 +613,6 @@ void Box2DWorld::CheckPlacement(ColliderProxy& c) {
     }
 }
 
-void Box2DWorld::CheckCollider(ColliderProxy& c) {
-    CheckPlacement(c);
-    if (!c.body) return;
-    const Collider2D& col = *c.collider;
-    if (ShapeChanged(c)) {
-        Rebuild(c);
-    } else if (col._Friction != c.friction || col._Bounciness != c.bounciness) {
-        c.friction = col._Friction;
-        c.bounciness = col._Bounciness;
-        for (b2Fixture* f : c.fixtures) {
-            f->SetFriction(std::max(c.friction, 0.0f));
-            f->SetRestitution(std::max(c.bounciness, 0.0f));
-        }
-    }
-}
-
 void Box2DWorld::Rebuild(ColliderProxy& c) {
     DestroyFixtures(c);
     BuildFixtures(c);
@@ -597,7 +620,7 @@ void Box2DWorld::Rebuild(ColliderProxy& c) {
         ApplyMass(*c.body);
         RefreshJointsOf(*c.body);
         // A sleeping body whose shape changed must find its new contacts.
-        if (c.body->body->GetType() != b2_staticBody) c.body->body->SetAwake(true);
+        Wake(*c.body->body);
     }
 }
 
@@ -722,42 +745,16 @@ void Box2DWorld::DeliverStays() {
     }
 }
 
-// ---- Queries ----
-
-bool Box2DWorld::TestPoint(const Collider2D& c, Vector2 point) const {
-    if (!c.m_Proxy) return false;
-    for (b2Fixture* f : c.m_Proxy->fixtures)
-        if (f->TestPoint(ToB2(point))) return true;
-    return false;
-}
-
-Rect Box2DWorld::Bounds(const Collider2D& c) const {
-    if (!c.m_Proxy || c.m_Proxy->fixtures.empty()) return {};
-    b2AABB box;
-    box.lowerBound.SetZero();
-    box.upperBound.SetZero();
-    bool first = true;
-    for (b2Fixture* f : c.m_Proxy->fixtures)
-        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            const b2AABB& a = f->GetAABB(i);
-            if (first)
-                box = a;
-            else
-                box.Combine(a);
-            first = false;
-        }
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
-            box.upperBound.y - box.lowerBound.y};
-}
+// ---- Contacts now ----
 
 bool Box2DWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    return a.m_Proxy && b.m_Proxy && m_Contacts->IsTouching(a.m_Proxy, b.m_Proxy);
+    return a.Proxy() && b.Proxy() && m_Contacts->IsTouching(a.Proxy(), b.Proxy());
 }
 
 void Box2DWorld::GatherContacts(const Collider2D& self, const Collider2D& other,
                                 std::vector<ContactPoint2D>& out) const {
-    const ColliderProxy* ps = self.m_Proxy;
-    const ColliderProxy* po = other.m_Proxy;
+    const ColliderProxy* ps = self.Proxy();
+    const ColliderProxy* po = other.Proxy();
     if (!ps || !po || !ps->body) return;
     for (b2ContactEdge* e = ps->body->body->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
@@ -774,102 +771,11 @@ void Box2DWorld::GatherContacts(const Collider2D& self, const Collider2D& other,
     }
 }
 
-std::vector<Collider2D*> Box2DWorld::OverlapPoint(Vector2 point, unsigned mask, bool firstOnly) {
-    Sync();
-    struct Query : b2QueryCallback {
-        b2Vec2 p;
-        unsigned mask;
-        bool triggers, firstOnly;
-        std::vector<Collider2D*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            ColliderProxy* c = ColliderOf(f);
-            if (!c || !(mask & (1u << c->layer)) || (f->IsSensor() && !triggers)) return true;
-            if (std::find(found.begin(), found.end(), c->collider) != found.end()) return true;
-            if (!f->TestPoint(p)) return true;
-            found.push_back(c->collider);
-            return !firstOnly;
-        }
-    } q;
-    q.p = ToB2(point);
-    q.mask = mask;
-    q.triggers = m_QueriesHitTriggers;
-    q.firstOnly = firstOnly;
-    b2AABB box;
-    box.lowerBound = q.p - b2Vec2(0.001f, 0.001f);
-    box.upperBound = q.p + b2Vec2(0.001f, 0.001f);
-    m_World->QueryAABB(&q, box);
-    return q.found;
-}
-
-std::vector<RaycastHit2D> Box2DWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                 unsigned mask) {
-    std::vector<RaycastHit2D> hits;
-    Vector2 dir = direction.Normalized();
-    if (dir.SqrLength() == 0 || !(distance >= 0)) return hits;
-    float length = std::min(distance, LongestRay);
-    // A ray that starts inside a collider meets it right there.
-    for (Collider2D* c : OverlapPoint(origin, mask, false))
-        hits.push_back({c, origin, -dir, 0, 0});
-    if (length <= 0) return hits;
-    struct Cast : b2RayCastCallback {
-        unsigned mask;
-        bool triggers;
-        float length;
-        std::vector<RaycastHit2D>* hits;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-            ColliderProxy* c = ColliderOf(f);
-            if (!c || !(mask & (1u << c->layer)) || (f->IsSensor() && !triggers)) return -1;
-            for (RaycastHit2D& h : *hits)
-                if (h.collider == c->collider) {
-                    if (fraction < h.fraction)
-                        h = {c->collider, FromB2(p), FromB2(n), fraction * length, fraction};
-                    return 1;
-                }
-            hits->push_back({c->collider, FromB2(p), FromB2(n), fraction * length, fraction});
-            return 1;
-        }
-    } cast;
-    cast.mask = mask;
-    cast.triggers = m_QueriesHitTriggers;
-    cast.length = length;
-    cast.hits = &hits;
-    m_World->RayCast(&cast, ToB2(origin), ToB2(origin + dir * length));
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
-    return hits;
-}
-
-RaycastHit2D Box2DWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
-    Vector2 dir = direction.Normalized();
-    if (dir.SqrLength() == 0 || !(distance >= 0)) return {};
-    auto inside = OverlapPoint(origin, mask, true);
-    if (!inside.empty()) return {inside[0], origin, -dir, 0, 0};
-    float length = std::min(distance, LongestRay);
-    if (length <= 0) return {};
-    struct Closest : b2RayCastCallback {
-        unsigned mask;
-        bool triggers;
-        float length;
-        RaycastHit2D hit;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-            ColliderProxy* c = ColliderOf(f);
-            if (!c || !(mask & (1u << c->layer)) || (f->IsSensor() && !triggers)) return -1;
-            hit = {c->collider, FromB2(p), FromB2(n), fraction * length, fraction};
-            return fraction;
-        }
-    } cast;
-    cast.mask = mask;
-    cast.triggers = m_QueriesHitTriggers;
-    cast.length = length;
-    m_World->RayCast(&cast, ToB2(origin), ToB2(origin + dir * length));
-    return cast.hit;
-}
-
 // ---- Filtering ----
 
 bool Box2DWorld::ShouldCollide(const ColliderProxy& a, const ColliderProxy& b) const {
     if (!(m_LayerMatrix[a.layer & 31] & (1u << (b.layer & 31)))) return false;
-    if (a.collider->m_IgnoreCount > 0 && b.collider->m_IgnoreCount > 0) {
+    if (a.ignoreCount > 0 && b.ignoreCount > 0) {
         const Collider2D* x = std::min(a.collider, b.collider);
         const Collider2D* y = std::max(a.collider, b.collider);
         if (m_IgnoredPairs.count({x, y})) return false;
@@ -884,16 +790,14 @@ void Box2DWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     const Collider2D* y = std::max<const Collider2D*>(&a, &b);
     if (ignore) {
         if (!m_IgnoredPairs.insert({x, y}).second) return;
-        ++a.m_IgnoreCount;
-        ++b.m_IgnoreCount;
-    } else {
-        if (!m_IgnoredPairs.erase({x, y})) return;
-        --a.m_IgnoreCount;
-        --b.m_IgnoreCount;
+    } else if (!m_IgnoredPairs.erase({x, y})) {
+        return;
     }
-    if (a.m_Proxy) Refilter(*a.m_Proxy);
-    if (b.m_Proxy && b.m_Proxy->body && b.m_Proxy->body->body->GetType() != b2_staticBody)
-        b.m_Proxy->body->body->SetAwake(true);
+    int change = ignore ? 1 : -1;
+    for (Collider2D* c : {&a, &b})
+        if (ColliderProxy* cp = c->Proxy()) cp->ignoreCount += change;
+    if (ColliderProxy* pa = a.Proxy()) Refilter(*pa);
+    if (ColliderProxy* pb = b.Proxy(); pb && pb->body) Wake(*pb->body->body);
 }
 
 bool Box2DWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
@@ -921,19 +825,38 @@ bool Box2DWorld::GetIgnoreLayerCollision(int a, int b) const {
     return !(m_LayerMatrix[a] & (1u << b));
 }
 
-// ---- Body readings and pushes ----
+// ---- Readings ----
 
+RigidbodyType2D BodyProxy::Type() const {
+    switch (body->GetType()) {
+    case b2_kinematicBody:
+        return RigidbodyType2D::Kinematic;
+    case b2_staticBody:
+        return RigidbodyType2D::Static;
+    default:
+        return RigidbodyType2D::Dynamic;
+    }
+}
+float BodyProxy::GravityScale() const {
+    return body->GetGravityScale();
+}
+float BodyProxy::LinearDamping() const {
+    return body->GetLinearDamping();
+}
+float BodyProxy::AngularDamping() const {
+    return body->GetAngularDamping();
+}
+bool BodyProxy::FixedRotation() const {
+    return body->IsFixedRotation();
+}
+bool BodyProxy::Bullet() const {
+    return body->IsBullet();
+}
 Vector2 BodyProxy::Velocity() const {
     return FromB2(body->GetLinearVelocity());
 }
-void BodyProxy::SetVelocity(Vector2 v) {
-    body->SetLinearVelocity(ToB2(v));
-}
 float BodyProxy::AngularVelocity() const {
     return body->GetAngularVelocity() * Rad2Deg;
-}
-void BodyProxy::SetAngularVelocity(float degreesPerSecond) {
-    body->SetAngularVelocity(degreesPerSecond * Deg2Rad);
 }
 Vector2 BodyProxy::PointVelocity(Vector2 worldPoint) const {
     return FromB2(body->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)));
@@ -960,29 +883,20 @@ Vector2 BodyProxy::WorldPoint(Vector2 local) const {
 Vector2 BodyProxy::LocalPoint(Vector2 world) const {
     return FromB2(body->GetLocalPoint(ToB2(world)));
 }
-void BodyProxy::ApplyForce(Vector2 force, ForceMode2D mode) {
-    if (mode == ForceMode2D::Impulse)
-        body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else
-        body->ApplyForceToCenter(ToB2(force), true);
-}
-void BodyProxy::ApplyForceAt(Vector2 force, Vector2 point, ForceMode2D mode) {
-    if (mode == ForceMode2D::Impulse)
-        body->ApplyLinearImpulse(ToB2(force), ToB2(point), true);
-    else
-        body->ApplyForce(ToB2(force), ToB2(point), true);
-}
-void BodyProxy::ApplyTorque(float torque, ForceMode2D mode) {
-    if (mode == ForceMode2D::Impulse)
-        body->ApplyAngularImpulse(torque, true);
-    else
-        body->ApplyTorque(torque, true);
-}
 bool BodyProxy::IsAwake() const {
     return body->IsAwake();
 }
 void BodyProxy::SetAwake(bool awake) {
     body->SetAwake(awake);
+}
+
+std::optional<float> ColliderProxy::Friction() const {
+    if (fixtures.empty()) return std::nullopt;
+    return fixtures[0]->GetFriction();
+}
+std::optional<float> ColliderProxy::Bounciness() const {
+    if (fixtures.empty()) return std::nullopt;
+    return fixtures[0]->GetRestitution();
 }
 
 } // namespace eng

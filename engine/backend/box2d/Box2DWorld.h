@@ -1,7 +1,11 @@
 #pragma once
 // The 2D physics world on Box2D. It keeps one Box2D body per Rigidbody2D (and one static body per
-// collider that has no Rigidbody2D above it), the fixtures of every collider and the joints, and
-// brings them in line with the components before each step and query. Only this folder calls Box2D.
+// collider that has no Rigidbody2D above it), the fixtures of every collider and the joints. The
+// components call it one way: each setter makes one targeted call here, each getter reads Box2D back
+// through the proxies. Before each step and query it takes in what code changes unseen: moved
+// Transforms, layers, joints waiting for their bodies. Values are checked here before Box2D sees
+// them (see engine/physics/PhysicsLimits.h). Only this folder calls Box2D.
+#include "engine/core/Affine2.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -9,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -28,13 +33,9 @@ class Transform;
 class Box2DContactTracker;
 struct ColliderProxy;
 
-/// 2D affine map p -> (a·x + c·y + tx, b·x + d·y + ty).
-struct Affine2 {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    bool NearlyEquals(const Affine2& o, float eps = 1e-5f) const;
-};
-
+/// The world's side of a Rigidbody2D (or of the static body of a collider without one). Settings
+/// Box2D holds (type, damping, gravity scale, ...) live only in the Box2D body; what it cannot hold
+/// (the set mass on a body that is not dynamic, the chosen centre of mass) lives here.
 struct BodyProxy {
     b2Body* body = nullptr;
     /// nullptr for the static body of a collider without a Rigidbody2D.
@@ -48,20 +49,23 @@ struct BodyProxy {
     std::vector<ColliderProxy*> colliders;
     /// How many of them sit on child objects (their placement is checked through their own Transform).
     int childColliders = 0;
-    // Settings as last given to Box2D.
-    RigidbodyType2D type = RigidbodyType2D::Dynamic;
-    float mass = 1, gravityScale = 1, linearDrag = 0, angularDrag = 0;
-    Vector2 centerOfMass;
-    bool autoCenterOfMass = true, freezeRotation = false, simulated = true, continuous = false;
+    float mass = 1;
+    /// Set by hand; otherwise taken from the colliders.
+    std::optional<Vector2> centerOfMass;
+    bool simulated = true;
     // Pose last written to the Transform; `resting` once written asleep.
     float writtenX = 0, writtenY = 0, writtenAngle = 0;
     bool resting = false;
 
+    RigidbodyType2D Type() const;
+    float GravityScale() const;
+    float LinearDamping() const;
+    float AngularDamping() const;
+    bool FixedRotation() const;
+    bool Bullet() const;
     Vector2 Velocity() const;
-    void SetVelocity(Vector2 v);
     /// Degrees per second.
     float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
     Vector2 PointVelocity(Vector2 worldPoint) const;
     Vector2 Position() const;
     /// Degrees.
@@ -71,9 +75,6 @@ struct BodyProxy {
     float Inertia() const;
     Vector2 WorldPoint(Vector2 local) const;
     Vector2 LocalPoint(Vector2 world) const;
-    void ApplyForce(Vector2 force, ForceMode2D mode);
-    void ApplyForceAt(Vector2 force, Vector2 point, ForceMode2D mode);
-    void ApplyTorque(float torque, ForceMode2D mode);
     bool IsAwake() const;
     void SetAwake(bool awake);
 };
@@ -96,30 +97,30 @@ struct ColliderProxy {
     std::vector<b2Fixture*> fixtures;
     unsigned seenVersion = 0, seenMoves = 0;
     int layer = 0;
-    // Shape as last built.
+    /// Pairs in the ignore list that name this collider.
+    int ignoreCount = 0;
+    /// Placement in the body's frame the fixtures were built for (code may move Transforms unseen).
     Affine2 relative;
-    Vector2 offset, size;
-    float radius = 0, density = 1, friction = 0, bounciness = 0;
-    bool trigger = false;
-    std::vector<Vector2> points;
+
+    /// nullopt while the collider has no fixtures.
+    std::optional<float> Friction() const;
+    std::optional<float> Bounciness() const;
 };
 
+/// The world's side of a joint component. Its settings live in the Box2D joint; what the joint made
+/// for itself when joined (an automatic connected anchor or distance) is kept here.
 struct JointProxy {
     Joint2D* joint = nullptr;
     b2Joint* joint2 = nullptr;
     Ref<Rigidbody2D> own, connected;
     /// The joint was made with a connected body; once that body is gone it waits for a new one.
     bool hadConnected = false;
+    /// To be (re)made at the next step: set up one setter at a time by code, or a body came or went.
     bool dirty = true;
-    // Settings as last given to Box2D.
-    Vector2 anchor, connectedAnchor;
-    bool autoAnchor = true, enableCollision = false;
-    JointSuspension2D suspension;
-    JointMotor2D motor;
-    JointAngleLimits2D limits;
-    bool useMotor = false, useLimits = false, autoDistance = true, maxDistanceOnly = false;
-    float distance = 1, frequency = 0, dampingRatio = 0;
-    float massA = 0, massB = 0;
+    /// What the joint was last made with (`configured` once made).
+    Vector2 connectedAnchor;
+    float distance = 0;
+    bool configured = false;
 };
 
 class Box2DWorld {
@@ -133,24 +134,57 @@ public:
     void SetGravity(Vector2 g);
 
     // ---- Components coming and going (their hooks call these) ----
-    void EnableBody(Rigidbody2D& rb);
-    void DisableBody(Rigidbody2D& rb);
+    BodyProxy* EnableBody(Rigidbody2D& rb);
+    void DisableBody(BodyProxy& p);
     void RemoveBody(Rigidbody2D& rb);
-    void EnableCollider(Collider2D& c);
+    ColliderProxy* EnableCollider(Collider2D& c);
     void RemoveCollider(Collider2D& c);
     /// Drops the ignored pairs naming `c` (it is being destroyed).
     void ForgetIgnores(Collider2D& c);
-    void EnableJoint(Joint2D& j);
+    JointProxy* EnableJoint(Joint2D& j);
     void RemoveJoint(Joint2D& j);
-    /// Applies the component's current settings now.
-    void SyncBody(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c);
-    void SyncJoint(Joint2D& j);
+
+    // ---- Body settings: one Box2D call each, once the value is checked ----
+    void SetBodyType(BodyProxy& p, RigidbodyType2D type);
+    void SetMass(BodyProxy& p, float mass);
+    /// nullopt takes the centre from the colliders again.
+    void SetCenterOfMass(BodyProxy& p, std::optional<Vector2> local);
+    void SetGravityScale(BodyProxy& p, float scale);
+    void SetDamping(BodyProxy& p, float linear, float angular);
+    void SetFixedRotation(BodyProxy& p, bool fixed);
+    void SetSimulated(BodyProxy& p, bool simulated);
+    void SetBullet(BodyProxy& p, bool bullet);
+    void SetVelocity(BodyProxy& p, Vector2 velocity);
+    void SetAngularVelocity(BodyProxy& p, float degreesPerSecond);
+    void ApplyForce(BodyProxy& p, Vector2 force, ForceMode2D mode);
+    void ApplyForceAt(BodyProxy& p, Vector2 force, Vector2 worldPoint, ForceMode2D mode);
+    void ApplyTorque(BodyProxy& p, float torque, ForceMode2D mode);
     /// Moves a body and its Transform at once.
     void TeleportBody(Rigidbody2D& rb, Vector2 position, float degrees);
 
+    // ---- Collider settings ----
+    /// False when refused.
+    bool SetFriction(ColliderProxy& c, float friction);
+    bool SetBounciness(ColliderProxy& c, float bounciness);
+    /// The shape, offset, density or trigger setting changed: new fixtures (Box2D cannot change them).
+    void RebuildShape(ColliderProxy& c);
+
+    // ---- Joint settings ----
+    /// Bodies, anchors, collision or length changed: the joint is made anew at the next step.
+    void RemakeJoint(JointProxy& j);
+    /// The connected body was set (nullptr: the world).
+    void ReconnectJoint(JointProxy& j);
+    /// The setters returning bool refuse values that are not finite or absurdly large.
+    void EnableJointMotor(JointProxy& j, bool enable);
+    bool SetJointMotor(JointProxy& j, const JointMotor2D& motor);
+    void EnableJointLimits(JointProxy& j, bool enable);
+    bool SetJointLimits(JointProxy& j, const JointAngleLimits2D& limits);
+    /// A spring of `hertz` (0: none) and `ratio`, kept at that frequency when masses change.
+    bool SetJointSpring(JointProxy& j, float hertz, float ratio);
+
     // ---- The fixed step ----
-    /// Takes in every change made by code since the last step: new and moved bodies, changed settings.
+    /// Takes in what code changes unseen between steps: moved Transforms (teleports, re-parented or
+    /// rescaled colliders), layers, joints waiting for their bodies or to be made anew.
     void Sync();
     /// Sync, one Box2D step of `dt` seconds, poses written back, contact hooks called.
     void FixedStep(float dt);
@@ -161,8 +195,8 @@ public:
     std::vector<Collider2D*> OverlapPoint(Vector2 point, unsigned mask, bool firstOnly);
     bool QueriesHitTriggers() const { return m_QueriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { m_QueriesHitTriggers = hit; }
-    bool TestPoint(const Collider2D& c, Vector2 point) const;
-    Rect Bounds(const Collider2D& c) const;
+    bool TestPoint(const ColliderProxy& c, Vector2 point) const;
+    Rect Bounds(const ColliderProxy& c) const;
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     /// Contact points between `self` and `other` now, normals pointing at `self`.
     void GatherContacts(const Collider2D& self, const Collider2D& other,
@@ -177,12 +211,12 @@ public:
     bool ShouldCollide(const ColliderProxy& a, const ColliderProxy& b) const;
 
     // ---- Joint readings ----
-    Vector2 JointReactionForce(const Joint2D& j) const;
-    float JointReactionTorque(const Joint2D& j) const;
-    float WheelTranslation(const Joint2D& j) const;
-    float WheelSpeed(const Joint2D& j) const;
-    float HingeAngle(const Joint2D& j) const;
-    float HingeSpeed(const Joint2D& j) const;
+    Vector2 JointReactionForce(const JointProxy& j) const;
+    float JointReactionTorque(const JointProxy& j) const;
+    float WheelTranslation(const JointProxy& j) const;
+    float WheelSpeed(const JointProxy& j) const;
+    float HingeAngle(const JointProxy& j) const;
+    float HingeSpeed(const JointProxy& j) const;
 
     b2World& Native() { return *m_World; }
     int BodyCount() const { return int(m_Bodies.size()); }
@@ -206,31 +240,36 @@ private:
 
     BodyProxy* CreateBodyProxy(Rigidbody2D* rb, Collider2D* owner, Transform& t);
     void DestroyBodyProxy(BodyProxy* p);
-    void ApplyBodySettings(BodyProxy& p);
     void ApplyMass(BodyProxy& p);
+    /// Mass changed: bodies and springs set up from it follow.
+    void MassChanged(BodyProxy& p);
+    static void Wake(b2Body& b);
+    /// Whether a value may reach Box2D; one log line naming `what` when not.
+    static bool Accept(bool ok, const Object& where, const char* what);
+    static bool IsSaneCoordinate(Vector2 p);
+    static bool IsSaneRay(Vector2 origin, Vector2 direction, float distance);
+    const ColliderProxy* QueryTarget(const b2Fixture& f, unsigned mask) const;
     void OnTransformMoved(BodyProxy& p, unsigned version);
     void AttachCollider(ColliderProxy& c);
     void DetachCollider(ColliderProxy& c, bool updateMass);
     void CheckPlacement(ColliderProxy& c);
-    void CheckCollider(ColliderProxy& c);
     void Rebuild(ColliderProxy& c);
     bool Listened(ColliderProxy& c, long long step);
     void RefreshJointsOf(BodyProxy& p);
     void BuildFixtures(ColliderProxy& c);
     void DestroyFixtures(ColliderProxy& c);
     Affine2 RelativeMatrix(const ColliderProxy& c) const;
-    bool ShapeChanged(const ColliderProxy& c) const;
     void CheckJoint(JointProxy& j);
     void BuildJoint(JointProxy& j);
+    b2Joint* CreateJoint(JointProxy& j, b2Body& own, b2Body& other, Vector2 anchor, Vector2 otherAnchor);
     void DestroyJoint(JointProxy& j);
-    void UpdateJointInPlace(JointProxy& j);
+    bool UpdateSpring(JointProxy& j, float hertz, float ratio);
     void SortBodies();
     void WriteBack();
     void DeliverStays();
     void FlushEvents();
     void Refilter(ColliderProxy& c);
     static Rigidbody2D* NearestBody(const Object& o);
-    ColliderProxy* ProxyOf(const Collider2D& c) const;
 
     std::unique_ptr<b2World> m_World;
     std::unique_ptr<Listener> m_Listener;

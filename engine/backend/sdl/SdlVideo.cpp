@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlVideo.h"
 
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -116,10 +117,16 @@ void SdlVideo::FeedInput(const SDL_Event& e) {
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         Input::CancelAll();
+        AppLifecycle::Raise(AppLifecycleEvent::Paused);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        AppLifecycle::Raise(AppLifecycleEvent::Resumed);
         break;
     case SDL_WINDOWEVENT:
         // Releases that happen outside the window never arrive; let go of everything instead.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAll();
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppLifecycle::Raise(AppLifecycleEvent::Paused);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppLifecycle::Raise(AppLifecycleEvent::Resumed);
         break;
     default:
         break;

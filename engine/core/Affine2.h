@@ -1,6 +1,9 @@
 #pragma once
-// A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty): object space to target pixels in one go.
+// A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty): object space to target pixels for
+// drawing, a collider's local space to its body's frame for physics.
 #include "engine/core/Math.h"
+
+#include <cmath>
 
 namespace eng {
 
@@ -16,6 +19,10 @@ struct Affine2 {
     }
     /// The x/y part of a 3D transform (depth is dropped: the view looks along z).
     static Affine2 FromMatrix(const Matrix4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
+    bool NearlyEquals(const Affine2& o, float eps = 1e-5f) const {
+        return std::fabs(a - o.a) <= eps && std::fabs(b - o.b) <= eps && std::fabs(c - o.c) <= eps &&
+               std::fabs(d - o.d) <= eps && std::fabs(tx - o.tx) <= eps && std::fabs(ty - o.ty) <= eps;
+    }
 };
 
 } // namespace eng
