@@ -42,6 +42,8 @@ def build(name, length, hills, seed, coins_at, kinds, sites, mechanisms):
         o.update(fields)
         track["children"].append(o)
     objs.insert(objs.index(scenery) + 1, track)
+    # The home button and the back key, as on every level.
+    objs.append({"name": "Level Home", "template": "Prefabs/Levels/LevelHome"})
     return doc
 
 out = sys.argv[1]

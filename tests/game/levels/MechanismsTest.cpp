@@ -6,9 +6,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/WheelJoint2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Camera.h"
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using eng::Object;
@@ -246,8 +246,9 @@ TEST_F(Mechanisms, TheLiftIgnoresTheGateOnTheWrongSide) {
 TEST_F(Mechanisms, TheSpringBridgeThrowsTheCarOntoTheLedge) {
     SpringBridge* spring = nullptr;
     // A pit under the deck, then a wall 3.5 high that the car cannot climb by itself.
-    Build({{-40, 0}, {10.2f, 0}, {10.2f, -1.6f}, {13.8f, -1.6f}, {13.8f, 0}, {21, 0}, {21, 3.5f}, {120, 3.5f}},
-          [&] { spring = Place("SpringBridge", 12)->GetComponent<SpringBridge>(); });
+    Build(
+        {{-40, 0}, {10.2f, 0}, {10.2f, -1.6f}, {13.8f, -1.6f}, {13.8f, 0}, {21, 0}, {21, 3.5f}, {120, 3.5f}},
+        [&] { spring = Place("SpringBridge", 12)->GetComponent<SpringBridge>(); });
     ASSERT_NE(spring, nullptr);
     EXPECT_TRUE(spring->LayoutValid());
     HoldRight();
@@ -309,7 +310,8 @@ TEST_F(Mechanisms, TheFallingRockTipsTheSeesawAndIsParkedAgain) {
     EXPECT_LT(startTilt, 15);
     HoldRight();
     ASSERT_TRUE(RunUntil([&] { return engine.Traced("sound", "rock_impact"); }, 4))
-        << "rock at " << seesaw->_Ball->GetTransform().Position().x << ", " << seesaw->_Ball->GetTransform().Position().y;
+        << "rock at " << seesaw->_Ball->GetTransform().Position().x << ", "
+        << seesaw->_Ball->GetTransform().Position().y;
     engine.RunFor(0.5f, Frame);
     EXPECT_TRUE(engine.Traced("sound", "spring_hit"));
     float tilt = beam->GetTransform().Angle();
