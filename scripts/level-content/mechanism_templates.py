@@ -135,8 +135,8 @@ save('Loop', obj('Loop', comps=[
     trig('PoleLeft', [-3.2, R + 3.2, 0], [1.6, 1.6]),
     trig('PoleRight', [3.2, R + 3.2, 0], [1.6, 1.6])]))
 
-# The loop with a magnet over its top: the car hangs upside down on it with its hum, and the
-# magnet's exit on the way down gives gravity back before the loop's own exit does.
+# The loop with a magnet over its top: the car hangs upside down on it with its hum; the magnet's
+# exits stand with the loop's, so gravity comes back only where the loop gives it back.
 loop = json.load(open(OUT + 'Loop.json'))
 loop["name"] = "MagnetLoop"
 def rename(o):
@@ -145,9 +145,11 @@ def rename(o):
             if isinstance(v, str) and v.startswith("Loop/"): c[k] = "MagnetLoop/" + v[5:]
     for ch in o.get("children", []): rename(ch)
 rename(loop)
-loop["children"].append(obj('Magnet', [0, R + 3.4, 0], [box([7.4, 2.6], True), {"type": "CiTie1", "_ExitTri": "MagnetLoop/Magnet/Exit"}],
-    [obj('Track', [0, 1.35, 0], [spr('MagnetTrack', 8)], scale=[1.4, 0.6, 1]),
-     trig('Exit', [-4.4, -3.9, 0], [1.6, 1.0])], layer="Trigger"))
+loop["children"].append(obj('Magnet', [0, R + 3.4, 0], [box([7.4, 2.6], True),
+    {"type": "CiTie1", "_ExitTri": "MagnetLoop/Magnet/ExitRight", "_ExitTri2": "MagnetLoop/Magnet/ExitLeft"}],
+    [obj('Track', [0, R - 3.55, 0], [spr('MagnetTrack', 8)], scale=[1.1, 0.5, 1]),
+     trig('ExitRight', [6.5, 1.2 - (R + 3.4), 0], [0.6, 2.4]),
+     trig('ExitLeft', [-6.5, 1.2 - (R + 3.4), 0], [0.6, 2.4])], layer="Trigger"))
 with open(OUT + 'MagnetLoop.json', 'w') as f:
     json.dump(loop, f, indent=1); f.write('\n')
 
