@@ -83,7 +83,7 @@ save('SpringBridge', obj('SpringBridge', comps=[
          "_DampingRatio": 0.4, "_Frequency": 2.5}], layer="Terrain")]))
 
 # Seesaw: the beam turns on a pivot 0.65 above the road, its left end resting near the road; the rock
-# waits above the right end, parked, and the trigger sits well before the seesaw so the rock is down in time.
+# waits above the right end, parked, and the trigger sits well before the seesaw so the rock is down before a car at full speed.
 save('Seesaw', obj('Seesaw', comps=[
     {"type": "Seesaw", "_EnterTri": "Enter", "_Ball": "Rock", "_Body": "Beam"}], children=[
     obj('Pivot', [0, 0.3, 0], [spr('SeesawPivot', 6)], scale=[0.6, 0.6, 1]),
@@ -106,7 +106,7 @@ save('Plank', obj('Plank', children=[
         {"type": "HingeJoint2D", "_Anchor": [-2, 0], "_UseLimits": True, "_Limits": {"_Min": -28, "_Max": 0}},
         {"type": "SingleBridge", "_Ignore": "Lip", "_LeftTri": "Drop"}], tag="SingleBridge", layer="Terrain"),
     obj('Lip', [0, -0.3, 0], [box([0.4, 0.6])], tag="Terrain", layer="Terrain"),
-    trig('Drop', [1.5, 1.6, 0], [0.6, 3])]))
+    trig('Drop', [-3, 1.6, 0], [0.6, 3])]))
 
 # Plain bridge: a deck over a gap.
 save('Bridge', obj('Bridge', comps=[{"type": "Bridge1"}], children=[
