@@ -56,6 +56,8 @@ const char* UsageText() {
            "  --script FILE         replay touches and keys from FILE (one JSON object a line)\n"
            "  --shot T:FILE.png     save a screenshot at game time T (may repeat)\n"
            "  --size WxH            screen size in pixels (default 1280x720)\n"
+           "  --level-picture NAME:FILE.png\n"
+           "                        draw the whole level NAME small into FILE.png and exit (may repeat)\n"
            "  --data-dir DIR        folder for the save file, pictures and settings\n"
            "  --content-dir DIR     folder of the game's content (default: the built-in one)\n"
            "  --lang en|zh|zh-Hant  device language\n"
@@ -123,6 +125,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!ParseShot(v, shot))
                 return error = "bad value for --shot (want T:FILE.png): " + v, std::nullopt;
             cl.shots.push_back(shot);
+        } else if (a == "--level-picture") {
+            if (!value(v)) return std::nullopt;
+            const size_t colon = v.find(':');
+            if (colon == std::string::npos || colon == 0 || colon + 1 == v.size())
+                return error = "bad value for --level-picture (want NAME:FILE.png): " + v, std::nullopt;
+            cl.levelPictures.push_back({v.substr(0, colon), v.substr(colon + 1)});
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, cl.width, cl.height))

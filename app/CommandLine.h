@@ -12,6 +12,12 @@ struct Shot {
 /// The shortest frame --fixed-dt takes: below it a run of a few seconds would take for ever.
 constexpr float MinFixedDt = 1e-4f;
 
+/// A whole level drawn into one picture (--level-picture NAME:FILE.png).
+struct LevelPictureRequest {
+    std::string scene;
+    std::string file;
+};
+
 struct CommandLine {
     bool headless = false;
     std::optional<long long> frames;
@@ -20,6 +26,7 @@ struct CommandLine {
     std::string scene;
     std::string script;
     std::vector<Shot> shots;
+    std::vector<LevelPictureRequest> levelPictures;
     int width = 1280, height = 720;
     std::string dataDir;
     std::string contentDir;

@@ -80,7 +80,7 @@ bool CheckPaths(const CommandLine& cl) {
 
 } // namespace
 
-int RunGame(const CommandLine& cl) {
+int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
     // Scripted input (--script): read before anything starts, so that a bad path stops the run at once.
     if (!CheckPaths(cl)) return 2;
     std::optional<std::vector<eng::ScriptEvent>> script;
@@ -145,6 +145,7 @@ int RunGame(const CommandLine& cl) {
                 last = now;
                 engine.Frame(dt);
                 ++frames;
+                if (afterFrame) afterFrame(frames);
                 if (!cl.headless) {
                     int fps = eng::Platform::TargetFrameRate() > 0 ? eng::Platform::TargetFrameRate() : 60;
                     eng::sdl::SleepSeconds(1.0 / fps - (eng::sdl::Now() - now));

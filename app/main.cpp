@@ -1,6 +1,7 @@
 // toycars: the game in a window, or headless for scripts and tests (see --help).
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/LevelPicture.h"
 
 #include <cstdio>
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (!cl->levelPictures.empty()) return DrawLevelPictures(*cl);
     return RunGame(*cl);
 }

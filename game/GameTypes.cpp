@@ -19,7 +19,9 @@
 // Front screens: the home button and the back key.
 #include "game/frontend/Home.h"
 #include "game/frontend/MS_Logo.h"
+#include "game/frontend/Menu.h"
 #include "game/frontend/QuitApp.h"
+#include "game/frontend/ShowResolution.h"
 #include "game/frontend/SplashScreen.h"
 #include "game/frontend/Title.h"
 // Driving: relays.
@@ -93,6 +95,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SplashScreen>();
     TypeRegistry::Register<MS_Logo>();
     TypeRegistry::Register<Title>();
+    // Development scenes: the scene menu and the wide window.
+    TypeRegistry::Register<Menu>();
+    TypeRegistry::Register<ShowResolution>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();

@@ -20,11 +20,13 @@ if command -v clang++ >/dev/null 2>&1 &&
   cmake --build build-sanitize -j "$(nproc)"
   # The committed pictures and sounds are compared byte for byte with what the generators write when
   # built by the main compiler; clang's floating point differs in the last bits, so those two checks
-  # run only in the main build below.
+  # run only in the main build below. The long play checks (every level at four frame lengths, every
+  # screen at five shapes) run the same code as the short level and screenshot tests, so they too run
+  # only in the main build, which keeps the whole run well inside CI's time on two cores.
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure \
-    -E '^(Pictures|Sounds)\.Committed' || sanitize_status=$?
+    -E '^(Pictures|Sounds)\.Committed|TheFinishHardlyDependsOnTheFrameLength|^Screens/' || sanitize_status=$?
 else
   echo "clang++ with libFuzzer not found: skipping the sanitizer and fuzz runs"
 fi

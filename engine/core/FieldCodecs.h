@@ -2,6 +2,7 @@
 // How each kind of settings field is read from and written to JSON. Include this in the .cpp file
 // that defines a type's Describe().
 #include "engine/core/Asset.h"
+#include "engine/core/FieldKind.h"
 #include "engine/core/Fields.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
@@ -223,6 +224,7 @@ template <class T> template <class V> Fields<T>& Fields<T>::Add(std::string name
     f.write = [member](const void* self, nlohmann::json& j, SaveContext& ctx) {
         FieldCodec<V>::Write(j, static_cast<const T*>(self)->*member, ctx);
     };
+    f.type = &FieldTypeOf<V>::Get();
     m_Out.push_back(std::move(f));
     return *this;
 }

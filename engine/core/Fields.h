@@ -16,12 +16,15 @@ namespace eng {
 class Object;
 class LoadContext;
 class SaveContext;
+struct FieldType;
 
 struct FieldInfo {
     std::string name;
     /// `self` points at the described type (T*), not at a base.
     std::function<void(void* self, const nlohmann::json& value, LoadContext& ctx)> read;
     std::function<void(const void* self, nlohmann::json& out, SaveContext& ctx)> write;
+    /// The kind of value (FieldKind.h); tools read it, the game does not.
+    const FieldType* type = nullptr;
 };
 
 /// Names of an enumeration's values as content writes them. Provide one per enum, found by

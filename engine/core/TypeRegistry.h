@@ -76,7 +76,7 @@ template <class T> const TypeInfo& TypeRegistry::Register() {
         info.base = &base;
         // Base fields first, like the editor shows them; re-aimed at the base part of a T.
         for (const FieldInfo& bf : base.fields) {
-            FieldInfo f{bf.name, {}, {}};
+            FieldInfo f{bf.name, {}, {}, bf.type};
             f.read = [r = bf.read](void* p, const nlohmann::json& v, LoadContext& ctx) {
                 r(static_cast<B*>(static_cast<T*>(p)), v, ctx);
             };

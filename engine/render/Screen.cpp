@@ -6,6 +6,11 @@ namespace eng {
 
 namespace {
 int g_Width = 0, g_Height = 0;
+struct ResolutionRequest {
+    bool pending = false;
+    int width = 0, height = 0;
+    bool fullscreen = false;
+} g_Request;
 
 int Configured(bool wide) {
     if (!Engine::Exists()) return wide ? 1280 : 720;
@@ -23,6 +28,20 @@ int Screen::Height() {
 void Screen::SetSize(int width, int height) {
     g_Width = width;
     g_Height = height;
+}
+
+void Screen::RequestResolution(int width, int height, bool fullscreen) {
+    if (width <= 0 || height <= 0) return;
+    g_Request = {true, width, height, fullscreen};
+}
+
+bool Screen::TakeResolutionRequest(int& width, int& height, bool& fullscreen) {
+    if (!g_Request.pending) return false;
+    width = g_Request.width;
+    height = g_Request.height;
+    fullscreen = g_Request.fullscreen;
+    g_Request.pending = false;
+    return true;
 }
 
 } // namespace eng

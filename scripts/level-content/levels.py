@@ -2,7 +2,8 @@
 # Lays out the driving levels exp1..exp3 (content/Scenes/expN.json): hills as raised-cosine bumps
 # (slopes kept at 21 degrees or less, well inside what a held finger climbs at any frame rate), coins over the road, scenery, clouds, the
 # pre-end trigger and the gate. Usage: scripts/level-content/levels.py content/Scenes
-# The scenes are the source from then on: mechanisms added to a level by hand are not kept by a rerun.
+# This made the first layouts; the level maps (content/Levels, docs/LEVELS.md) are the source now. A
+# rerun writes scenes: take them into the maps with import-scenes.py, which replaces the maps.
 import json, math, random, sys
 
 def r2(v): return round(v, 3)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,24 @@ std::string ReadBytes(const fs::path& p) {
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+/// The highest normalized correlation between the first quarter of `samples` and the second,
+/// third or fourth: 1 when the clip is a shorter loop copied end to end.
+double QuarterLikeness(const std::vector<float>& samples) {
+    const size_t q = samples.size() / 4;
+    double best = 0;
+    for (size_t k = 1; k < 4 && q > 0; ++k) {
+        double xy = 0, xx = 0, yy = 0;
+        for (size_t i = 0; i < q; ++i) {
+            const double x = samples[i], y = samples[k * q + i];
+            xy += x * y;
+            xx += x * x;
+            yy += y * y;
+        }
+        if (xx > 0 && yy > 0) best = std::max(best, xy / std::sqrt(xx * yy));
+    }
+    return best;
 }
 
 bool IsMusic(const std::string& path) {
@@ -122,7 +141,9 @@ TEST(Sounds, EveryClipDecodesWithASaneLengthAndLevel) {
         EXPECT_EQ(ogg.Channels, 1) << clip.Path;
         const double seconds = static_cast<double>(ogg.Samples.size()) / ogg.SampleRate;
         if (IsMusic(clip.Path)) {
-            EXPECT_TRUE(seconds >= 6 && seconds <= 16) << clip.Path << " lasts " << seconds << " s";
+            // Long enough that the loop comes round less than once in 45 s.
+            EXPECT_TRUE(seconds >= 45 && seconds <= 90) << clip.Path << " lasts " << seconds << " s";
+            EXPECT_LT(QuarterLikeness(ogg.Samples), 0.9) << clip.Path << " repeats a shorter loop";
         } else if (clip.Loop) {
             EXPECT_TRUE(seconds >= 0.5 && seconds <= 6) << clip.Path << " lasts " << seconds << " s";
         } else {

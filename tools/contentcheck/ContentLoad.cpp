@@ -30,8 +30,9 @@ enum class DocumentKind { Scene, Template, Animation, Data, Skip };
 
 /// What a document under content/ is, by where it lives (`name` is its resource path).
 DocumentKind KindOf(const std::string& name) {
-    if (name.ends_with(".atlas")) return DocumentKind::Skip; // region tables, loaded with their sheet
-    if (name == "Project") return DocumentKind::Skip;        // read by the engine as it boots
+    if (name.ends_with(".atlas")) return DocumentKind::Skip;    // region tables, loaded with their sheet
+    if (name == "Project") return DocumentKind::Skip;           // read by the engine as it boots
+    if (name.starts_with("Levels/")) return DocumentKind::Skip; // the level editor's files (docs/LEVELS.md)
     if (name.starts_with("Scenes/")) return DocumentKind::Scene;
     if (name.starts_with("Animations/")) return DocumentKind::Animation;
     if (name.starts_with("Jsons/")) return DocumentKind::Data; // read by the game's own code

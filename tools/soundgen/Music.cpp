@@ -1,5 +1,7 @@
-// Music loops: four bars of melody, bass, chords and drums, rendered around a circular buffer
-// so the end runs into the start without a seam.
+// Music loops: sections of four bars of melody, bass, chords and drums, long enough (at least
+// MinLoopSeconds) and varied enough (a second tune, a bridge on other chords, a quiet part with
+// another lead) that a parent hears the loop come round less than once a minute. Rendered around a
+// circular buffer so the end runs into the start without a seam.
 #include "Clips.h"
 
 #include <algorithm>
@@ -20,6 +22,17 @@ struct Song {
     uint32_t Seed;
     bool Swing = false;
 };
+
+/// One four-bar part of a tune: its chords, its lead, its melody's seed, and how much drumming.
+struct Section {
+    std::array<int, 4> Chords;
+    Lead Instrument;
+    uint32_t Seed;
+    bool Kick = true;
+    bool Snare = true;
+};
+
+constexpr double MinLoopSeconds = 46;
 
 constexpr int Scale[7] = {0, 2, 4, 5, 7, 9, 11};
 
@@ -45,7 +58,7 @@ const std::vector<std::vector<int>> Rhythms = {
     {2, 2, 1, 1, 2}, {1, 1, 1, 1, 2, 2}, {3, 3, 2},
 };
 
-std::vector<MelodyNote> Compose(const Song& song) {
+std::vector<MelodyNote> Compose(const Section& song) {
     Rng rng(song.Seed);
     std::vector<MelodyNote> notes;
     int step = song.Chords[0] + 7;
@@ -134,23 +147,63 @@ std::vector<int> Triad(int key, int degree) {
     return {StepNote(key, degree), StepNote(key, degree + 2), StepNote(key, degree + 4)};
 }
 
-Buffer Render(const Song& song) {
+Lead OtherLead(Lead lead) {
+    switch (lead) {
+    case Lead::Marimba:
+        return Lead::Bell;
+    case Lead::Square:
+        return Lead::Marimba;
+    case Lead::Pluck:
+        return Lead::Marimba;
+    case Lead::Bell:
+        return Lead::Pluck;
+    }
+    return lead;
+}
+
+/// The tune's form: the main tune, its answer, a bridge on the chords turned round, a quiet part
+/// without kick and snare, then round again with new melodies, until the loop is long enough.
+std::vector<Section> Form(const Song& song) {
+    const std::array<int, 4>& a = song.Chords;
+    const std::array<int, 4> bridge = {a[2], a[3], a[1], a[0] == a[3] ? 4 : a[3]};
+    const Lead lead = song.Instrument, other = OtherLead(song.Instrument);
+    const uint32_t s = song.Seed;
+    const std::vector<Section> cycle = {
+        {a, lead, s},
+        {a, lead, s + 101},
+        {bridge, other, s + 202},
+        {a, lead, s},
+        {a, Lead::Pluck, s + 303, false, false},
+        {bridge, other, s + 404, true, false},
+        {a, lead, s + 101},
+        {a, other, s + 505},
+    };
+    const double sectionSeconds = 32 * 30.0 / song.Bpm;
+    const auto count = static_cast<size_t>(std::ceil(MinLoopSeconds / sectionSeconds));
+    std::vector<Section> form;
+    for (size_t i = 0; i < count; ++i)
+        form.push_back(cycle[i % cycle.size()]);
+    // The last part is the main tune, which ends at home on the tonic and leads into the first.
+    form.back() = {a, lead, s};
+    return form;
+}
+
+/// Mixes one section into `out`, `offset` eighths from the start of the loop.
+void RenderSection(Buffer& out, const Song& song, const Section& part, int offset, uint32_t& seed) {
     const double eighth = 30.0 / song.Bpm;
-    Buffer out(Samples(eighth * 32), 0.0f);
     auto at = [&](double eighths) {
         // A light swing pushes every off-beat eighth a little late.
         const double whole = std::floor(eighths);
         const bool off = static_cast<int>(whole) % 2 == 1;
-        return (eighths + (song.Swing && off ? 0.18 : 0.0)) * eighth;
+        return (offset + eighths + (song.Swing && off ? 0.18 : 0.0)) * eighth;
     };
     // Melody, an octave above the key.
-    uint32_t seed = song.Seed * 31;
-    for (const MelodyNote& n : Compose(song)) {
+    for (const MelodyNote& n : Compose(part)) {
         const double f = Note(StepNote(song.Key + 12, n.Step - 7) + 0.0);
-        MixWrap(out, LeadNote(song.Instrument, f, n.Length * eighth * 0.9, ++seed), at(n.Start), 0.4f);
+        MixWrap(out, LeadNote(part.Instrument, f, n.Length * eighth * 0.9, ++seed), at(n.Start), 0.4f);
     }
     for (int bar = 0; bar < 4; ++bar) {
-        const std::vector<int> chord = Triad(song.Key, song.Chords[bar]);
+        const std::vector<int> chord = Triad(song.Key, part.Chords[bar]);
         const int base = bar * 8;
         // Bass: root on the beat, fifth on beat three, a walk-up note at the bar's end.
         const int root = chord[0] - 24, fifth = chord[2] - 24;
@@ -170,11 +223,21 @@ Buffer Render(const Song& song) {
         }
         // Drums.
         for (int e = 0; e < 8; ++e) {
-            if (e == 0 || e == 4 || (e == 7 && bar == 3)) MixWrap(out, Kick(), at(base + e), 0.34f);
-            if (e == 2 || e == 6) MixWrap(out, Snare(910 + bar * 8 + e), at(base + e), 0.2f);
+            if (part.Kick && (e == 0 || e == 4 || (e == 7 && bar == 3)))
+                MixWrap(out, Kick(), at(base + e), 0.34f);
+            if (part.Snare && (e == 2 || e == 6)) MixWrap(out, Snare(910 + bar * 8 + e), at(base + e), 0.2f);
             MixWrap(out, Hat(930 + bar * 8 + e, e % 2 ? 0.015 : 0.03), at(base + e), 0.12f);
         }
     }
+}
+
+Buffer Render(const Song& song) {
+    const double eighth = 30.0 / song.Bpm;
+    const std::vector<Section> form = Form(song);
+    Buffer out(Samples(eighth * 32 * static_cast<double>(form.size())), 0.0f);
+    uint32_t seed = song.Seed * 31;
+    for (size_t i = 0; i < form.size(); ++i)
+        RenderSection(out, song, form[i], static_cast<int>(i) * 32, seed);
     // The high-pass runs over the loop twice and keeps the second pass, so its state at the
     // start is the state the end leaves: no step at the seam.
     Biquad hp;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 #include <SDL.h>
 
@@ -133,8 +134,18 @@ void SdlVideo::FeedInput(const SDL_Event& e) {
     }
 }
 
+void SdlVideo::ApplyResolutionRequest() {
+    int width = 0, height = 0;
+    bool fullscreen = false;
+    if (!Screen::TakeResolutionRequest(width, height, fullscreen) || !m_Window) return;
+    SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    SDL_SetWindowSize(m_Window, width, height);
+    Log::Info("Window size set to " + std::to_string(width) + "x" + std::to_string(height));
+}
+
 void SdlVideo::BeginFrame() {
     if (m_Headless) return;
+    ApplyResolutionRequest();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Engine::Get().RequestQuit();

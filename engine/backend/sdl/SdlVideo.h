@@ -27,6 +27,8 @@ public:
 
 private:
     void FeedInput(const SDL_Event& e);
+    /// A window size asked for through Screen::RequestResolution.
+    void ApplyResolutionRequest();
     bool m_Headless;
     int m_Width, m_Height;
     SDL_Window* m_Window = nullptr;

@@ -5,16 +5,22 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
 #include "game/frontend/Home.h"
 #include "game/frontend/MS_Logo.h"
+#include "game/frontend/Menu.h"
 #include "game/frontend/QuitApp.h"
+#include "game/frontend/ShowResolution.h"
 #include "game/frontend/Title.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -193,6 +199,72 @@ TEST_F(Front, TheBackKeyOnTheTitleQuits) {
     engine.PressKey(eng::Input::BackKey);
     engine.Step(3);
     EXPECT_TRUE(engine.Engine().QuitRequested());
+}
+
+// The development helpers: the scene menu's third button loads the third built-in scene at once,
+// and the wide window is asked for when the component is made.
+TEST_F(Front, TheSceneMenuAndTheWideWindow) {
+    Open("selectexp");
+    Object::Create("Dev")->AddComponent<Menu>();
+    engine.Step(2);
+    const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
+    engine.Tap((w - Menu::FromRight + Menu::ButtonWidth / 2) / w,
+               (Menu::ButtonTops[2] + Menu::ButtonHeight / 2) / h);
+    engine.Step(2);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "title"));
+    EXPECT_FALSE(Menu::LoadBuiltIn(3));
+
+    Object::Create("Wide")->AddComponent<ShowResolution>();
+    int width = 0, height = 0;
+    bool fullscreen = true;
+    ASSERT_TRUE(eng::Screen::TakeResolutionRequest(width, height, fullscreen));
+    EXPECT_EQ(width, 1920);
+    EXPECT_EQ(height, 886);
+    EXPECT_FALSE(fullscreen);
+}
+
+/// The game's content with a stand-in leave-confirmation popup: every folder of the real content
+/// linked into a temporary one, plus "Confirm/ConfirmView" as a plain widget object.
+class FrontWithPopup : public ::testing::Test {
+protected:
+    static std::string ContentWithPopup() {
+        namespace fs = std::filesystem;
+        const fs::path dir = TestEngine::MakeTempDir();
+        for (const fs::directory_entry& e : fs::directory_iterator(TestEngine::GameContentDir()))
+            fs::create_directory_symlink(e.path(), dir / e.path().filename());
+        fs::remove(dir / "Confirm");
+        fs::create_directory(dir / "Confirm");
+        std::ofstream(dir / "Confirm" / "ConfirmView.json")
+            << R"({"name": "ConfirmView", "components": [{"type": "UISprite", "_Sprite": "Textures/UI/Popups#ConfirmPanel"}]})";
+        return dir.string();
+    }
+    void TearDown() override { std::filesystem::remove_all(content); }
+
+    std::string content = ContentWithPopup();
+    TestEngine engine{content};
+};
+
+TEST_F(FrontWithPopup, AHeldBackKeyInALevelOpensExactlyOnePopup) {
+    engine.LoadScene("exp1");
+    engine.Step(5);
+    engine.KeyDown(eng::Input::BackKey);
+    engine.RunFor(3);
+    int popups = 0;
+    engine.Engine().ForEachObject([&](Object& o) { popups += o.Name() == "ConfirmView"; });
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(engine.CountTraced("load-requested"), 0)
+        << "the popup offers the way out; the key does not leave";
+    // Closing the popup while the key is still held opens no second one; the next press does.
+    engine.Engine().ForEachObject([](Object& o) {
+        if (o.Name() == "ConfirmView") eng::Destroy(&o);
+    });
+    engine.Step(10);
+    EXPECT_EQ(engine.Engine().FindObject("ConfirmView"), nullptr);
+    engine.KeyUp(eng::Input::BackKey);
+    engine.Step(2);
+    engine.PressKey(eng::Input::BackKey);
+    engine.Step(3);
+    EXPECT_NE(engine.Engine().FindObject("ConfirmView"), nullptr);
 }
 
 } // namespace
