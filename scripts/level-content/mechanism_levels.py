@@ -2,7 +2,8 @@
 # Lays out the levels with track mechanisms (content/Scenes/exp3.json and on) in the same form as
 # levels.py: the rolling hills with coins, scenery and the gate, with the ground cut to each
 # mechanism's needs (the lift's upper road, the spring bridge's pit and ledge, the plank's drop) and copies of the mechanism templates from "Prefabs/Levels/".
-# Usage: scripts/level-content/mechanism_levels.py content/Scenes
+# Usage: scripts/level-content/mechanism_levels.py content/Scenes, then import-scenes.py content exp3 exp4 exp5
+# (this made the first layouts; the maps are the source now, and a rerun replaces them).
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levels import bumps, level, r2, write
