@@ -43,13 +43,11 @@
 #include "game/levels/ExpButton.h"
 #include "game/levels/Grid.h"
 #include "game/levels/MS_Exp.h"
-#include "game/levels/MS_Placeholder.h"
 #include "game/levels/MS_SE.h"
 #include "game/levels/Money.h"
 #include "game/levels/PageDrag.h"
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
-#include "game/levels/SceneButton.h"
 #include "game/levels/Seesaw.h"
 #include "game/levels/SingleBridge.h"
 #include "game/levels/SpringBridge.h"
@@ -64,13 +62,21 @@
 // The factory.
 #include "game/factory/CarModel.h"
 #include "game/factory/Decorate.h"
+#include "game/factory/DragObject.h"
+#include "game/factory/DragRangeObject.h"
 #include "game/factory/MS_Builder.h"
+#include "game/factory/Paster.h"
 #include "game/factory/Wheel.h"
 // Factory: finger painting.
 #include "game/factory/AreaPaint.h"
 #include "game/factory/BrushButton.h"
 #include "game/factory/ColorBar.h"
 #include "game/factory/MS_PaintTest.h"
+// The garage and the body selection.
+#include "game/factory/CarButton.h"
+#include "game/factory/MS_NewCar.h"
+#include "game/factory/PhotoCar.h"
+#include "game/frontend/ConfirmView.h"
 
 void RegisterGameTypes() {
     using eng::TypeRegistry;
@@ -136,14 +142,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpringBridge>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
-    TypeRegistry::Register<SceneButton>();
-    TypeRegistry::Register<MS_Placeholder>();
     TypeRegistry::Register<SpriteAnimation>();
     // The factory: its scene, the car model and the parts mounted on it.
     TypeRegistry::Register<MS_Builder>();
     TypeRegistry::Register<CarModel>();
     TypeRegistry::Register<Wheel>();
     TypeRegistry::Register<Decorate>();
+    TypeRegistry::Register<DragObject>();
+    TypeRegistry::Register<DragRangeObject>();
+    TypeRegistry::Register<Paster>();
     // Widget sprites, pictures and event listeners are destroyed before every scene switch.
     MgrLevel::ReleaseOnSwitch("UISprite");
     MgrLevel::ReleaseOnSwitch("UITexture");
@@ -153,4 +160,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BrushButton>();
     TypeRegistry::Register<ColorBar>();
     TypeRegistry::Register<MS_PaintTest>();
+    // The garage, its car photos, the body selection and the leave-the-level popup.
+    TypeRegistry::Register<MS_NewCar>();
+    TypeRegistry::Register<PhotoCar>();
+    TypeRegistry::Register<CarButton>();
+    TypeRegistry::Register<ConfirmView>();
 }

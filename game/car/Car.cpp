@@ -239,7 +239,8 @@ void Car::AddDecorations(const std::vector<DecorateData>& list,
         const eng::Quaternion& r = d._Rot;
         bool zero = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 0;
         t.SetLocalRotation(zero ? eng::Quaternion::Identity() : r);
-        t.SetLocalScale(eng::Vector3::One());
+        // The size it had on the body in the factory.
+        t.SetLocalScale(eng::Vector3::One() * DecorateData::MountedScale);
         if (auto* sprite = deco->GetComponent<eng::SpriteRenderer>()) sprite->_SortingOrder = d._Ord;
         if (rocket && t.ChildCount() > 0) {
             eng::Object& flame = t.Child(0)->GetObject();

@@ -3,6 +3,9 @@
 #include "engine/core/Math.h"
 
 struct DecorateData {
+    /// Scale of a decoration on the body, in the factory, the garage and the levels alike.
+    static constexpr float MountedScale = 0.9f;
+
     /// Index into the template list of its kind (rockets, smokes or props).
     int _ID = 0;
     /// Position relative to the car body, world units.

@@ -30,6 +30,7 @@
 #include "game/factory/ColorBar.h"
 #include "game/factory/Decorate.h"
 #include "game/factory/DelayOn.h"
+#include "game/factory/DragRangeObject.h"
 #include "game/levels/Detection.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ void MS_Builder::Describe(eng::Fields<MS_Builder>& f) {
         .Add("_BG2", &MS_Builder::_BG2)
         .Add("_Wheel", &MS_Builder::_Wheel)
         .Add("_NextLevel", &MS_Builder::_NextLevel)
+        .Add("_PaintDrag", &MS_Builder::_PaintDrag)
         .Add("_CurrentBrush", &MS_Builder::_CurrentBrush)
         .Add("_ColorBar", &MS_Builder::_ColorBar)
         .Add("_AreaPaint", &MS_Builder::_AreaPaint)
@@ -275,6 +277,7 @@ void MS_Builder::SetBuildStep(BuildStep step) {
     if (step == m_BuilderMode) return;
     switch (step) {
     case BuildStep::Paint:
+        if (DragRangeObject* drag = _PaintDrag.Get()) drag->ResetPosition();
         SelectBrush();
         FadeButton(_LeftModeButton.Get(), 0);
         GoToStation(0);
@@ -517,6 +520,10 @@ void MS_Builder::StopColorPicking() {
 
 void MS_Builder::PausePainting() {
     if (AreaPaint* surface = _AreaPaint.Get()) surface->Pause();
+}
+
+void MS_Builder::ResumePainting() {
+    if (AreaPaint* surface = _AreaPaint.Get()) surface->Resume();
 }
 
 std::vector<BrushButton*> MS_Builder::PaintBrushButtons() const {

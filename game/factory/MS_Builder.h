@@ -30,6 +30,7 @@ class BrushButton;
 class CarModel;
 class ColorBar;
 class Decorate;
+class DragRangeObject;
 class MgrLevel;
 
 class MS_Builder : public MgrScene, public PaintStation {
@@ -66,6 +67,9 @@ public:
     eng::Ref<eng::Object> _Wheel;
     /// The finish button.
     eng::Ref<eng::Object> _NextLevel;
+    /// The painting station's range-limited draggable object, put back where it started whenever
+    /// the painting step is entered (none when the station has no such object).
+    eng::Ref<DragRangeObject> _PaintDrag;
     /// The last selected brush button (the brush buttons write it).
     eng::Ref<BrushButton> _CurrentBrush;
     eng::Ref<ColorBar> _ColorBar;
@@ -129,6 +133,7 @@ public:
     void StopColorPicking();
     /// While a mounted decoration is moved, touches on the body do not paint.
     void PausePainting();
+    void ResumePainting();
 
     // ---- Leaving ----
     /// Writes the mounted decorations into the car record and saves the car with its picture.

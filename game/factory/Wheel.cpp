@@ -25,6 +25,48 @@ void Wheel::Start() {
     m_Renderer = GetObject().GetComponent<eng::SpriteRenderer>();
 }
 
+bool Wheel::IgnoresFingers() const {
+    return m_State == DragState::Drop || m_State == DragState::PreBinding || m_State == DragState::Binding ||
+           m_State == DragState::Destroy;
+}
+
+void Wheel::OnPress(bool pressed) {
+    if (IgnoresFingers()) return;
+    if (pressed) {
+        if (!IsFreeToPress()) return; // a second finger on a held wheel
+        BasePress(true);
+        SetState(DragState::PreDrag);
+        return;
+    }
+    if (!IsHoldingTouch()) return;
+    BasePress(false);
+    Release();
+}
+
+void Wheel::Release() {
+    MS_Builder* builder = MS_Builder::Current();
+    CarModel* model = builder ? builder->_CarModel.Get() : nullptr;
+    CarModel::CarSlot slot = model ? model->FindWheelSlot(GetTransform()) : CarModel::CarSlot::None;
+    if (slot == CarModel::CarSlot::Right)
+        model->BindRightWheel(*this);
+    else if (slot == CarModel::CarSlot::Left)
+        model->BindLeftWheel(*this);
+    else
+        SetState(m_State == DragState::PreDrag ? DragState::Carry : DragState::Drop);
+}
+
+void Wheel::OnDrag(eng::Vector2) {
+    if (IgnoresFingers()) return;
+    std::optional<eng::Vector3> offset = DragOffset();
+    if (!offset) return;
+    GetTransform().SetPosition(GetTransform().Position() + *offset);
+    MS_Builder* builder = MS_Builder::Current();
+    if (CarModel* model = builder ? builder->_CarModel.Get() : nullptr) model->FindWheelSlot(GetTransform());
+    if (m_State == DragState::PreDrag &&
+        (GetTransform().LocalPosition() - m_HomePos).Length() > DragThreshold)
+        SetState(DragState::Drag);
+}
+
 void Wheel::SetShowState(ShowState s) {
     if (s == m_ShowState) return;
     m_ShowState = s;
@@ -90,11 +132,16 @@ void Wheel::EnterDrop() {
     }
     // The holder goes with the wheel in it.
     eng::Object* root = GetObject().Parent() ? GetObject().Parent() : &GetObject();
-    eng::Destroy(root, 2);
+    eng::Destroy(root, DropSeconds);
 }
 
 void Wheel::EnterBinding() {
-    if (auto* collider = GetObject().GetComponent<eng::Collider2D>()) collider->SetIsTrigger(false);
+    if (auto* collider = GetObject().GetComponent<eng::Collider2D>()) {
+        collider->SetIsTrigger(false);
+        // Taken off a moving line its collider may be off until the line arrives; on the car it
+        // carries the car at once.
+        collider->SetEnabled(true);
+    }
     if (auto* body = GetObject().GetComponent<eng::Rigidbody2D>()) body->SetIsKinematic(false);
     MS_Builder* builder = MS_Builder::Current();
     CarModel* model = builder ? builder->_CarModel.Get() : nullptr;

@@ -44,9 +44,15 @@ for k in range(N_WHEELS):
             sprite('Bottom', (0, 0), 'Textures/Factory/Parts#WheelStand', 15),
         ]})
 
+# A decoration: what the finger presses is a trigger the size of its picture on the root (drawn above
+# the body, so it wins the press over the body it sits on); the recognition point is a small trigger
+# at its middle, the range a larger one around it. The snapping rays look for the body's layer.
+CAR_LAYER_MASK = 1 << 8
+DECORATION_SIZE = {'Rocket': [1.4, 0.6], 'Smoke': [1.0, 0.64], 'Prop': [1.1, 1.1], 'TopLight': [1.1, 0.8]}
 def decoration(kind, base, k, rec_range):
     return {'template': f'Prefabs/Cars/{base}s/{base}{k}',
-            'components': [{'type': 'Decorate', '_Type': kind, '_ID': k,
+            'components': [{'type': 'BoxCollider2D', '_IsTrigger': True, '_Size': DECORATION_SIZE[base]},
+                           {'type': 'Decorate', '_Type': kind, '_ID': k, '_LayerMask': CAR_LAYER_MASK,
                             '_RecPos': f'{base}{k}/RecPos', '_RecRange': f'{base}{k}/RecRange'}],
             'children': [
                 {'name': 'RecPos', 'components': [{'type': 'CircleCollider2D', '_IsTrigger': True, '_Radius': 0.12}]},
@@ -211,9 +217,17 @@ def wheel_station():
         sprite('Shelf R', (3.4, local(-4.72)), 'Textures/Factory/Parts#Shelf', 14, scale=1.15)]}
     return {'name': 'Wheel Station', 'position': [SPACING, 0], 'children': [station_sign(1), shelf] + slots}
 
+# A sticker: a trigger the size of its picture on a kinematic body (so it meets the car body while
+# held), and the picture it prints.
+def sticker(i, s):
+    o = sprite(f'Sticker {s}', (r3((i - 5.5) * 1.2), local(-3.75)), f'Textures/Stickers/{s}', 15, scale=0.7)
+    o['components'] += [{'type': 'Rigidbody2D', '_BodyType': 'Kinematic'},
+                        {'type': 'BoxCollider2D', '_IsTrigger': True, '_Size': [1.1, 1.1]},
+                        {'type': 'Paster', '_Texture': f'Textures/Stickers/{s}'}]
+    return o
+
 def sticker_station():
-    stickers = [sprite(f'Sticker {s}', (r3((i - 5.5) * 1.2), local(-3.75)), f'Textures/Stickers/{s}', 15, scale=0.7)
-                for i, s in enumerate(STICKERS)]
+    stickers = [sticker(i, s) for i, s in enumerate(STICKERS)]
     shelf = {'name': 'Shelves', 'children': [
         sprite('Shelf L', (-3.6, local(-4.6)), 'Textures/Factory/Parts#Shelf', 14, scale=1.2),
         sprite('Shelf R', (3.6, local(-4.6)), 'Textures/Factory/Parts#Shelf', 14, scale=1.2)]}

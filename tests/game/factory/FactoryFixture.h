@@ -3,6 +3,7 @@
 // chose, in a fresh data folder.
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "game/core/App.h"
 #include "game/core/FadeScene.h"
@@ -62,6 +63,48 @@ protected:
         const uint8_t* p = t.Pixels().data() + (size_t(y) * size_t(t.Width()) + size_t(x)) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
+
+    // ---- Fingers, placed by the world point they touch ----
+    /// The screen point (0..1, y down) where world point `p` shows.
+    static eng::Vector2 ScreenOf(eng::Vector3 p) {
+        eng::Vector3 vp = eng::Camera::Main()->WorldToViewportPoint(p);
+        return {vp.x, 1 - vp.y};
+    }
+    void Down(eng::Vector3 at, int finger = 0) {
+        eng::Vector2 s = ScreenOf(at);
+        engine->TouchDown(s.x, s.y, finger);
+        engine->Step(1, Frame);
+    }
+    void Move(eng::Vector3 to, int finger = 0) {
+        eng::Vector2 s = ScreenOf(to);
+        engine->TouchMove(s.x, s.y, finger);
+        engine->Step(1, Frame);
+    }
+    void Up(eng::Vector3 at, int finger = 0) {
+        eng::Vector2 s = ScreenOf(at);
+        engine->TouchUp(s.x, s.y, finger);
+        engine->Step(1, Frame);
+    }
+    /// A finger goes down on `from` and moves to `to` in `steps` moves, a frame each; it stays down.
+    void Hold(eng::Vector3 from, eng::Vector3 to, int steps = 12, int finger = 0) {
+        Down(from, finger);
+        for (int i = 1; i <= steps; ++i)
+            Move(from + (to - from) * (float(i) / float(steps)), finger);
+    }
+    /// Hold, then let go at `to`.
+    void DragTo(eng::Vector3 from, eng::Vector3 to, int steps = 12, int finger = 0) {
+        Hold(from, to, steps, finger);
+        Up(to, finger);
+    }
+    /// Goes to `step` by the step buttons, waiting each time for the line to arrive.
+    void GoTo(BuildStep step) {
+        while (builder->GetBuildStep() < step) {
+            builder->OnNextStep();
+            ASSERT_TRUE(RunUntil([&] { return !builder->CarryMoving(); }, 3));
+        }
+    }
+    static eng::Vector3 At(const eng::Component& c) { return c.GetTransform().Position(); }
+    static eng::Vector3 At(const eng::Object& o) { return o.GetTransform().Position(); }
 
     std::unique_ptr<TestEngine> engine;
     MS_Builder* builder = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
+#include "game/frontend/ConfirmView.h"
 #include "game/frontend/Home.h"
 #include "game/frontend/MS_Logo.h"
 #include "game/frontend/Menu.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -168,17 +170,35 @@ TEST_F(Front, TheHomeButtonWaitsASecondThenLeavesWithItsLoadMode) {
 // A back key held down gives one scene change, and a key still held when the next screen opens
 // does nothing there until it is let go.
 TEST_F(Front, AHeldBackKeyChangesTheSceneOnce) {
-    for (const char* scene : {"selectexp", "exp1"}) {
-        SCOPED_TRACE(scene);
-        engine.ClearTrace();
-        Open(scene);
-        engine.KeyDown(eng::Input::BackKey);
-        engine.RunFor(4);
-        EXPECT_EQ(engine.CountTraced("load-requested"), 1);
-        EXPECT_TRUE(engine.Traced("scene-loaded", "newcar"));
-        engine.KeyUp(eng::Input::BackKey);
-        engine.Step(2);
-    }
+    Open("selectexp");
+    engine.KeyDown(eng::Input::BackKey);
+    engine.RunFor(4);
+    EXPECT_EQ(engine.CountTraced("load-requested"), 1);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "newcar"));
+    engine.KeyUp(eng::Input::BackKey);
+    engine.Step(2);
+}
+
+// In a level the held key opens one leave-confirmation popup, which stops the game behind it; its
+// yes button leads to the garage.
+TEST_F(Front, AHeldBackKeyInALevelOpensOnePopup) {
+    Open("exp1");
+    engine.KeyDown(eng::Input::BackKey);
+    engine.Step(60); // frames, not game time: the popup stops the game clock
+    std::vector<ConfirmView*> popups;
+    engine.Engine().ForEachObject([&](Object& o) {
+        if (auto* view = o.GetComponent<ConfirmView>()) popups.push_back(view);
+    });
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->_BackLevelName, "newcar");
+    EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(engine.CountTraced("load-requested"), 0);
+    engine.KeyUp(eng::Input::BackKey);
+    engine.Step(2);
+    popups[0]->OnConfirm();
+    engine.RunFor(4);
+    EXPECT_EQ(engine.CountTraced("load-requested"), 1);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "newcar"));
 }
 
 TEST_F(Front, AKeyHeldFromTheScreenBeforeWaitsForItsRelease) {

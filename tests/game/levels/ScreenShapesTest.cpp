@@ -85,7 +85,7 @@ TEST_P(Backdrops, NoSkyShowsThroughTheBottomFifthAtAnyShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Backdrops,
-                         ::testing::Values("selectexp", "newcar", "exp1", "exp2", "exp3"));
+                         ::testing::Values("selectexp", "newcar", "selectcar", "exp1", "exp2", "exp3"));
 
 using LoadingScreen = ScreenShapes;
 
