@@ -29,8 +29,14 @@
 #include "game/levels/VisibleEvent.h"
 // Levels: goals, level select and scene helpers.
 #include "game/levels/AE_Audio.h"
+#include "game/levels/AccObject.h"
 #include "game/levels/ApplyCustomShader.h"
 #include "game/levels/AutoAnimatorEnable.h"
+#include "game/levels/Bridge1.h"
+#include "game/levels/Bridge3.h"
+#include "game/levels/CiTie.h"
+#include "game/levels/CiTie1.h"
+#include "game/levels/CircleRoad.h"
 #include "game/levels/CloudMove.h"
 #include "game/levels/CloudSmartMove.h"
 #include "game/levels/Destnation.h"
@@ -48,6 +54,9 @@
 #include "game/levels/ParticleDepth.h"
 #include "game/levels/Points.h"
 #include "game/levels/Rocket.h"
+#include "game/levels/Seesaw.h"
+#include "game/levels/SingleBridge.h"
+#include "game/levels/SpringBridge.h"
 #include "game/levels/SpriteAnimation.h"
 #include "game/levels/VisibleRange.h"
 #include "game/levels/WateOrder.h"
@@ -142,6 +151,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DouDoor>();
     TypeRegistry::Register<EnterGuanDao>();
     TypeRegistry::Register<ExitGuanDao>();
+    // Track mechanisms.
+    TypeRegistry::Register<AccObject>();
+    TypeRegistry::Register<Bridge1>();
+    TypeRegistry::Register<Bridge3>();
+    TypeRegistry::Register<CiTie>();
+    TypeRegistry::Register<CiTie1>();
+    TypeRegistry::Register<CircleRoad>();
+    TypeRegistry::Register<Seesaw>();
+    TypeRegistry::Register<SingleBridge>();
+    TypeRegistry::Register<SpringBridge>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SpriteAnimation>();

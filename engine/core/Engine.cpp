@@ -57,8 +57,9 @@ void Engine::LoadProjectSettings() {
 
 Engine::~Engine() {
     // Everything goes, the survivors too; hooks run so components can let go of outside things.
-    for (auto& o : m_Objects)
-        if (o && !o->Parent()) Teardown(*o);
+    // A hook may still make an object (a sound stopping plays its tail): count, don't iterate.
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+        if (Object* o = m_Objects[i].get(); o && !o->Parent()) Teardown(*o);
     m_Objects.clear();
     m_Behaviours.clear();
     m_Systems.clear();

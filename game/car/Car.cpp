@@ -447,6 +447,11 @@ void Car::CheckStuck() {
     if (m_TerrainTime <= StuckSeconds) return;
     m_TerrainTime = 0;
     ResetToStart();
+    // A car stuck while a mechanism held it (a magnet it fell out of) gets gravity and the
+    // child's control back, or it would hang at the start ignoring every touch.
+    SetGravityMode(GravityMode::Default);
+    SetControlMode(ControlMode::PlayerControl);
+    ResumeFromFingers();
 }
 
 void Car::ResetToStart() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
@@ -39,6 +40,12 @@ bool MS_Exp::IsLevelCar(const eng::Collider2D& collider) {
     const eng::Transform& carRoot = car->GetTransform();
     const eng::Transform& part = collider.GetTransform();
     return &part == &carRoot || part.IsChildOf(&carRoot);
+}
+
+bool MS_Exp::IsLevelCarBody(const eng::Collider2D& collider) {
+    Car* car = LevelCar();
+    // The car's terrain sensor is a trigger on the same body: it is not the car arriving.
+    return car && car->Chassis() && !collider.IsTrigger() && collider.AttachedRigidbody() == car->Chassis();
 }
 
 void MS_Exp::OnEnable() {

@@ -39,6 +39,9 @@ public:
     static Car* LevelCar();
     /// Whether `collider` is part of the level's car (the car's object or one of its parts).
     static bool IsLevelCar(const eng::Collider2D& collider);
+    /// Whether `collider` is a solid collider of the level car's own body (its root), not a wheel or a
+    /// sensor.
+    static bool IsLevelCarBody(const eng::Collider2D& collider);
 
     /// Stops the level music and plays the closing jingle "scene_end".
     void PlayLevelEnd();

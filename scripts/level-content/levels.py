@@ -146,12 +146,15 @@ levels = {
                  seed=1, coins_at=[20, 22, 24, 36, 38, 40, 54, 66, 68, 70, 80], kinds=["Tree0", "Tree2", "Bush0", "Bush1", "Flower", "Flower", "Tree0", "Rock0"]),
     "exp2": dict(length=130, height_fn=bumps([(20, 9, 2.0), (32, 5, -1.0), (52, 15, 3.4), (70, 7, 1.6), (80, 7, 1.6), (92, 11, 2.5)]),
                  seed=2, coins_at=[18, 20, 22, 32, 50, 52, 54, 70, 80, 90, 92, 94], kinds=["Tree1", "Tree1", "Fence", "Bush0", "Flower", "Rock1", "Tree2"]),
-    "exp3": dict(length=150, height_fn=bumps([(18, 5, 1.0), (26, 5, 1.1), (34, 5, 1.0), (52, 16, 3.6), (72, 9, -2.0), (92, 12, 2.7), (106, 4, 0.8), (113, 4, 0.9), (120, 4, 0.8)]),
-                 seed=3, coins_at=[18, 26, 34, 50, 52, 54, 72, 90, 92, 94, 106, 113, 120], kinds=["Rock0", "Rock1", "Rock2", "Tree0", "Tree1", "Bush1", "Flower"]),
 }
-out = sys.argv[1]
-for name, args in levels.items():
-    doc = level(name, **args)
+# exp3 and later carry track mechanisms: scripts/level-content/mechanism_levels.py lays them out.
+
+def write(out, name, doc):
     with open("%s/%s.json" % (out, name), "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
+
+if __name__ == "__main__":
+    out = sys.argv[1]
+    for name, args in levels.items():
+        write(out, name, level(name, **args))

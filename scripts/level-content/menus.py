@@ -30,7 +30,7 @@ camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
 
 # Level select.
 cards = []
-for i in range(3):
+for i in range(5):
     cards.append({"name": "Level %d" % (i + 1), "children": [
         {"name": "Card", "scale": [2.0, 2.0, 1], "components": [
             {"type": "SpriteRenderer", "_Sprite": "Textures/UI/Garage#Card%d" % i, "_SortingOrder": 10},

@@ -262,12 +262,40 @@ Image Card(int level) {
             cairo_close_path(k);
         },
         pal::Green, LineThin);
-    if (level % 3 == 1)
+    // What each level holds: water, the loop, the lift bridge, the seesaw with its rock.
+    if (level == 1 || level == 5)
         FillFlat(
             cr, [](cairo_t* k) { cairo_rectangle(k, 110, 150, 120, 50); }, Hex(0x4db8ff, 0.85), LineThin);
-    if (level % 3 == 2)
+    if (level == 2)
         StrokePath(
             cr, [](cairo_t* k) { Circle(k, 230, 110, 40); }, pal::Orange, 12);
+    if (level == 3) {
+        for (double x : {190.0, 280.0})
+            FillFlat(
+                cr, [x](cairo_t* k) { cairo_rectangle(k, x - 6, 60, 12, 110); }, pal::Orange, LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 196, 92, 78, 12); }, Hex(0x4db8ff), LineThin);
+    }
+    if (level == 4) {
+        FillFlat(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 215, 150);
+                cairo_line_to(k, 235, 120);
+                cairo_line_to(k, 255, 150);
+                cairo_close_path(k);
+            },
+            Hex(0x9b6bff), LineThin);
+        StrokePath(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 175, 106);
+                cairo_line_to(k, 295, 134);
+            },
+            pal::Yellow, 10);
+        FillFlat(
+            cr, [](cairo_t* k) { Circle(k, 280, 62, 14); }, Hex(0x9aa3b0), LineThin);
+    }
     FillFlat(
         cr, [](cairo_t* k) { Circle(k, 70, 60, 20); }, pal::Yellow, LineThin);
     cairo_restore(cr);

@@ -224,7 +224,8 @@ TEST_F(CarTest, ACarOnItsRoofIsPutBackAtTheStartAfterThreeSeconds) {
     EXPECT_NEAR(CarX(), start.x, 1.0f) << "back at the start";
     float angle = std::fmod(carObject->GetTransform().Angle() + 540.0f, 360.0f) - 180.0f;
     EXPECT_NEAR(angle, 0, 10) << "upright";
-    EXPECT_EQ(car->GetControlMode(), ControlMode::SystemControl) << "state kept";
+    EXPECT_EQ(car->GetControlMode(), ControlMode::PlayerControl) << "the child drives again after the reset";
+    EXPECT_EQ(car->GetGravityMode(), GravityMode::Default);
 }
 
 TEST_F(CarTest, RocketBoostShowsTheFlameForAboutTwoSeconds) {

@@ -23,6 +23,14 @@ constexpr float TimeLimit = 45.0f;
 
 class LevelRun : public ::testing::TestWithParam<std::string> {};
 
+/// Sounds that show each mechanism of a level acted on the car during the drive.
+std::vector<const char*> MechanismSounds(const std::string& level) {
+    if (level == "exp3") return {"engine_rev", "big_circle"};
+    if (level == "exp4") return {"handle_turn", "pulley_metal"};
+    if (level == "exp5") return {"big_circle", "track_loop"};
+    return {};
+}
+
 TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     TestEngine engine;
     engine.LoadScene(GetParam());
@@ -48,6 +56,8 @@ TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     EXPECT_TRUE(engine.Traced("review"));
     EXPECT_TRUE(engine.Traced("sound", "scene_end"));
     EXPECT_TRUE(engine.Traced("sound", "coin_magic"));
+    for (const char* sound : MechanismSounds(GetParam()))
+        EXPECT_TRUE(engine.Traced("sound", sound)) << GetParam() << ": no " << sound << " on the way";
     EXPECT_EQ(car->GetDriveState(), DriveState::Arrived);
     std::printf("%s finished after %.1f s of game time\n", GetParam().c_str(), t);
     // 4 s later the change to the garage begins.
@@ -84,6 +94,6 @@ TEST_P(LevelRun, TheFinishHardlyDependsOnTheFrameLength) {
     EXPECT_LE(*slowest, 1.5f * *fastest) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5"));
 
 } // namespace

@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(LevelSelect, OneCardPerLevelAndOneDotPerPage) {
-    ASSERT_EQ(grid->ItemCount(), 3);
-    for (int n = 1; n <= 3; ++n)
+    ASSERT_EQ(grid->ItemCount(), 5);
+    for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(Card(n)->GetComponent<ExpButton>()->_ExpName, "exp" + std::to_string(n));
     EXPECT_EQ(dots->Count(), grid->PageCount());
     EXPECT_TRUE(dots->IsLit(0));
