@@ -14,8 +14,13 @@
 #include "game/data/MgrData.h"
 // Scene changes and popups.
 #include "game/core/FadeScene.h"
+#include "game/frontend/CenterRate.h"
+#include "game/frontend/ContactUs.h"
 #include "game/frontend/MS_Demo.h"
 #include "game/frontend/NumLockView.h"
+#include "game/frontend/PrivacyButton.h"
+#include "game/frontend/PrivacyPolicy.h"
+#include "game/frontend/Rate.h"
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
@@ -72,6 +77,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // The grown-ups' corner: rating, contact, privacy.
+    TypeRegistry::Register<Rate>();
+    TypeRegistry::Register<CenterRate>();
+    TypeRegistry::Register<ContactUs>();
+    TypeRegistry::Register<PrivacyButton>();
+    TypeRegistry::Register<PrivacyPolicy>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();
