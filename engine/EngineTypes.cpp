@@ -29,6 +29,7 @@
 // Widgets.
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
@@ -73,6 +74,7 @@ void RegisterEngineTypes() {
     // Widgets: root, event camera and listener, sprites, pictures, labels, layout and tweens.
     TypeRegistry::Register<UIRoot>();
     TypeRegistry::Register<UICamera>();
+    TypeRegistry::Register<UIAnchor>();
     TypeRegistry::Register<UIEventListener>();
     TypeRegistry::Register<UISprite>();
     TypeRegistry::Register<UITexture>();

@@ -21,6 +21,12 @@
 #include "game/frontend/PrivacyButton.h"
 #include "game/frontend/PrivacyPolicy.h"
 #include "game/frontend/Rate.h"
+// Front screens: the home button and the back key.
+#include "game/frontend/Home.h"
+#include "game/frontend/MS_Logo.h"
+#include "game/frontend/QuitApp.h"
+#include "game/frontend/SplashScreen.h"
+#include "game/frontend/Title.h"
 // Driving: relays.
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/VisibleEvent.h"
@@ -83,6 +89,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ContactUs>();
     TypeRegistry::Register<PrivacyButton>();
     TypeRegistry::Register<PrivacyPolicy>();
+    // Front screens: the home button and the back key.
+    TypeRegistry::Register<Home>();
+    TypeRegistry::Register<QuitApp>();
+    TypeRegistry::Register<SplashScreen>();
+    TypeRegistry::Register<MS_Logo>();
+    TypeRegistry::Register<Title>();
     // Driving: the contact and visibility relays.
     TypeRegistry::Register<Collider2DEvent>();
     TypeRegistry::Register<VisibleEvent>();

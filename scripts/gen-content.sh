@@ -9,6 +9,7 @@ cmake -S "$root/tools" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
 cmake --build "$build" --target artgen soundgen
 # Generated folders are rebuilt from scratch so nothing stale stays behind.
 rm -rf "$root/content/Textures" "$root/content/Audios" "$root/content/Area Paint/Brushes" \
+       "$root/content/Area Paint/Particles" \
        "$root/content/Jsons/CarBodies.json" "$root/content/Jsons/PaintColors.json"
 find "$root/content/Area Paint" -maxdepth 1 -name '*.ogg' -delete 2>/dev/null || true
 "$build/artgen" "$root/content"

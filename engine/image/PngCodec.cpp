@@ -60,6 +60,11 @@ bool Encode(int width, int height, const std::uint8_t* rgba, std::string& out, s
     Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) return Failed(SPNG_EMEM, error);
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    // Painted car bodies are large flat colours: unfiltered rows at the fastest deflate level come
+    // out as small as the default (adaptive filters, level 6) and encode about seven times faster,
+    // so a save fits in a frame.
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE);
+    spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
     spng_ihdr ihdr{};
     ihdr.width = std::uint32_t(width);
     ihdr.height = std::uint32_t(height);

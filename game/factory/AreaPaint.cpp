@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/image/Image.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -18,7 +19,9 @@
 #include "engine/render/Texture.h"
 #include "game/factory/StrokeLine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -80,7 +83,6 @@ void AreaPaint::Describe(eng::Fields<AreaPaint>& f) {
 
 void AreaPaint::Awake() {
     LoadPixels(_PaintTex.Get());
-    BuildQuad();
     UsePencil();
 }
 
@@ -117,6 +119,15 @@ void AreaPaint::LoadPixels(const std::shared_ptr<eng::Texture>& source) {
     m_Texture->SetName(source ? source->Name() + " (painted)" : "painted body");
     m_Canvas = PaintCanvas(m_Texture->MutablePixels().data(), width, height);
     m_LineBroken = true;
+    BuildQuad(); // the sprite and the quad always show the picture being painted
+}
+
+eng::Image AreaPaint::Picture() const {
+    if (!m_Texture || m_Texture->Width() == 0 || m_Texture->Height() == 0) return {};
+    eng::Image picture(m_Texture->Width(), m_Texture->Height());
+    const std::vector<uint8_t> topDown = m_Texture->CopyPixels(eng::RowOrder::TopDown);
+    std::memcpy(picture.Data(), topDown.data(), std::min(topDown.size(), picture.SizeInBytes()));
+    return picture;
 }
 
 void AreaPaint::Upload() {
@@ -163,9 +174,7 @@ void AreaPaint::UseSpray(const std::shared_ptr<eng::Texture>& brush, eng::Color 
 void AreaPaint::UseMultiScatter(const std::shared_ptr<eng::Texture>& brush,
                                 const std::vector<eng::Color>& colors) {
     TakeTool(PaintTool::Scatter);
-    m_ColorSet.clear();
-    for (const eng::Color& c : colors)
-        m_ColorSet.push_back(Rgba8::From(c));
+    SetColorSet(colors);
     LoadBrush(brush);
     m_Brush.Tint(Rgba8::From(_PaintColor));
 }
@@ -174,6 +183,12 @@ void AreaPaint::UseSticker(const std::shared_ptr<eng::Texture>& sticker) {
     m_Tool = PaintTool::Paster;
     StopFeedback();
     LoadBrush(sticker);
+}
+
+void AreaPaint::SetColorSet(const std::vector<eng::Color>& colors) {
+    m_ColorSet.clear();
+    for (const eng::Color& c : colors)
+        m_ColorSet.push_back(Rgba8::From(c));
 }
 
 void AreaPaint::LoadBrush(const std::shared_ptr<eng::Texture>& texture) {
@@ -188,10 +203,9 @@ void AreaPaint::LoadBrush(const std::shared_ptr<eng::Texture>& texture) {
 void AreaPaint::SetColor(eng::Color color, const std::vector<eng::Color>& colors) {
     if (m_Particles) m_Particles->SetColor(color);
     _PaintColor = color;
-    m_ColorSet.clear();
-    for (const eng::Color& c : colors)
-        m_ColorSet.push_back(Rgba8::From(c));
-    m_Brush.Tint(Rgba8::From(color));
+    SetColorSet(colors);
+    // A sticker keeps its own colours; the colour bar tints only the finger tools.
+    if (m_Tool != PaintTool::Paster) m_Brush.Tint(Rgba8::From(color));
 }
 
 void AreaPaint::StickAt(eng::Vector3 position) {

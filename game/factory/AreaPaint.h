@@ -25,6 +25,7 @@
 
 namespace eng {
 class AudioSource;
+class Image;
 class Object;
 class ParticleSystem;
 class Texture;
@@ -62,8 +63,8 @@ public:
     /// Shows the picture as the sprite and makes the quad the rays hit, sized to the picture.
     void BuildQuad();
     /// Paints from now on on a fresh copy of `source` (the car model's saved picture, or the
-    /// unpainted body); the shared content picture itself is never written. A null source leaves
-    /// an empty picture.
+    /// unpainted body) and shows it (BuildQuad); the shared content picture itself is never
+    /// written. A null source leaves an empty picture.
     void LoadPixels(const std::shared_ptr<eng::Texture>& source);
     /// Uploads the changed rows if anything was painted since the last upload.
     void Upload();
@@ -75,6 +76,9 @@ public:
     bool CanPaint() const { return !m_Paused && m_Tool != PaintTool::Stop; }
     /// The painted picture (saved with the car).
     std::shared_ptr<eng::Texture> GetTexture() const { return m_Texture; }
+    /// A copy of the painted picture, top row first, as the car's PNG file stores it; empty when
+    /// there is no picture. Costs a copy of the pixels (about half a megabyte for a body).
+    eng::Image Picture() const;
 
     /// The round pencil of radius `_BrushSize` in `_PaintColor`.
     void UsePencil();
@@ -93,7 +97,7 @@ public:
     /// the body; nothing when it misses the body.
     void StickAt(eng::Vector3 position);
 
-    /// The colour bar's choice: paint colour and the scatter colours.
+    /// The colour bar's choice: paint colour and the scatter colours (a sticker keeps its own).
     void SetColor(eng::Color color, const std::vector<eng::Color>& colors);
     /// While a mounted decoration is moved, fingers do not paint.
     void Pause() { m_Paused = true; }
@@ -126,6 +130,7 @@ private:
     bool TooSoon(int x, int y, float minDistance, float minSeconds) const;
     void NoteScatterStamp(int x, int y);
     void LoadBrush(const std::shared_ptr<eng::Texture>& texture);
+    void SetColorSet(const std::vector<eng::Color>& colors);
     void TakeTool(PaintTool tool);
     void SetEffect();
     void SetSound();

@@ -28,8 +28,8 @@ void ColorBar::Start() {
     for (const eng::Ref<eng::Object>& item : _ColoItems) {
         if (!item) continue;
         eng::UIEventListener& listener = eng::UIEventListener::Get(*item);
-        listener.DragOver.Add(this, [this](eng::Object& over, eng::Object*) { OnItemDragOver(over); });
-        listener.Press.Add(this, [this](eng::Object& pressed, bool down) { OnItemPress(pressed, down); });
+        listener.DragOver.Add(*this, [this](eng::Object& over, eng::Object*) { OnItemDragOver(over); });
+        listener.Press.Add(*this, &ColorBar::OnItemPress);
     }
     SelectColor(eng::Settings::GetInt(ColorKey, 0));
 }

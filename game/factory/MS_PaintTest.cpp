@@ -21,3 +21,7 @@ std::vector<BrushButton*> MS_PaintTest::PaintBrushButtons() const {
         if (button) buttons.push_back(button.Get());
     return buttons;
 }
+
+void MS_PaintTest::SetCurrentBrush(BrushButton* button) {
+    _CurrentBrush.Reset(button);
+}

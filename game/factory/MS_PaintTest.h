@@ -26,5 +26,5 @@ public:
     AreaPaint* PaintSurface() const override { return _AreaPaint.Get(); }
     ColorBar* PaintColorBar() const override { return _ColorBar.Get(); }
     std::vector<BrushButton*> PaintBrushButtons() const override;
-    void SetCurrentBrush(BrushButton* button) override { _CurrentBrush.Reset(button); }
+    void SetCurrentBrush(BrushButton* button) override;
 };

@@ -48,7 +48,19 @@ void PaintBrush::Tint(Rgba8 color) {
 }
 
 void PaintBrush::ComputeWeights() {
-    m_Weights.resize(m_Rgba.size() / 4);
-    for (size_t i = 0; i < m_Weights.size(); ++i)
-        m_Weights[i] = uint8_t(std::min<int>(m_Rgba[i * 4 + 3], FullWeight));
+    m_Weights.assign(m_Rgba.size(), 0);
+    for (size_t i = 0; i < m_Rgba.size(); i += 4) {
+        const auto w = uint8_t(std::min<int>(m_Rgba[i + 3], FullWeight));
+        m_Weights[i] = m_Weights[i + 1] = m_Weights[i + 2] = w;
+    }
+    m_Spans.assign(size_t(m_Height), Span{});
+    for (int row = 0; row < m_Height; ++row) {
+        const uint8_t* w = &m_Weights[size_t(row) * size_t(m_Width) * 4];
+        int first = 0, end = m_Width;
+        while (first < end && w[first * 4] == 0)
+            ++first;
+        while (end > first && w[(end - 1) * 4] == 0)
+            --end;
+        m_Spans[size_t(row)] = {first, end};
+    }
 }

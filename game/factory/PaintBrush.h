@@ -35,12 +35,20 @@ public:
     bool Empty() const { return m_Width == 0 || m_Height == 0; }
     /// RGBA bytes, 4 a pixel, bottom row first.
     const std::vector<uint8_t>& Pixels() const { return m_Rgba; }
-    /// Blend weight of every pixel: its alpha capped at FullWeight.
-    const std::vector<uint8_t>& Weights() const { return m_Weights; }
+    /// Blend weight of every channel, 4 a pixel like the colours: the pixel's alpha capped at
+    /// FullWeight for R, G and B, and 0 for alpha, which painting never changes.
+    const std::vector<uint8_t>& ChannelWeights() const { return m_Weights; }
+    /// Columns [first, end) of row `row` that carry paint (weight above 0); empty rows give first
+    /// == end. Stamps skip the transparent ends of the rows.
+    struct Span {
+        int first = 0, end = 0;
+    };
+    Span RowSpan(int row) const { return m_Spans[size_t(row)]; }
 
 private:
     void ComputeWeights();
     int m_Width = 0, m_Height = 0, m_PivotX = 0, m_PivotY = 0;
     std::vector<uint8_t> m_Rgba;
     std::vector<uint8_t> m_Weights;
+    std::vector<Span> m_Spans;
 };

@@ -43,8 +43,9 @@ eng::Object* ContactUs::OnButton() {
     if (MgrAudio* audio = App::Audio()) audio->PlayOneShot("button_press", 1, 1);
     MgrResource* resources = App::Resource();
     if (!resources) return nullptr;
-    auto popup = DeviceLanguage::IsChinese() ? resources->Load<eng::Template>("contactus_cn", ResourceRoot::PrefabRoot)
-                                             : resources->Load<eng::Template>("contactus_en", ResourceRoot::PrefabRoot);
+    auto popup = DeviceLanguage::IsChinese()
+                     ? resources->Load<eng::Template>("contactus_cn", ResourceRoot::PrefabRoot)
+                     : resources->Load<eng::Template>("contactus_en", ResourceRoot::PrefabRoot);
     if (!popup) {
         App::LogError("The contact popup is missing");
         return nullptr;

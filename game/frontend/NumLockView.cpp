@@ -120,7 +120,8 @@ void NumLockView::Shake() {
 
 void NumLockView::Solved(eng::Object& button) {
     m_Decided = true;
-    eng::Vector3 slot = _QuePos ? _QuePos->GetTransform().LocalPosition() : button.GetTransform().LocalPosition();
+    eng::Vector3 slot =
+        _QuePos ? _QuePos->GetTransform().LocalPosition() : button.GetTransform().LocalPosition();
     if (auto* slide = eng::TweenPosition::Begin(button, SlideSeconds, slot)) slide->_IgnoreTimeScale = true;
     StartRoutine(PassLater());
 }
@@ -154,7 +155,8 @@ void NumLockView::Close() {
 
 void NumLockView::PressBounce(eng::Object& button, float duration, float factor) {
     if (m_BaseScale == eng::Vector3{}) m_BaseScale = button.GetTransform().LocalScale();
-    if (auto* grow = eng::ScaleTween::Begin(button, duration, m_BaseScale * factor)) grow->_IgnoreTimeScale = true;
+    if (auto* grow = eng::ScaleTween::Begin(button, duration, m_BaseScale * factor))
+        grow->_IgnoreTimeScale = true;
     StartRoutine(BounceBack(eng::Ref<eng::Object>(&button), duration));
 }
 

@@ -18,7 +18,8 @@ void PrivacyPolicy::Start() {
     for (eng::Object* closer : {_CloseButton.Get(), _Mask.Get()})
         if (closer) eng::UIEventListener::Get(*closer).Click.Add(*this, [this](eng::Object&) { Close(); });
     // On the click, not the touch down: a finger resting on the button opens nothing.
-    if (_UrlButton) eng::UIEventListener::Get(*_UrlButton).Click.Add(*this, [this](eng::Object&) { OnUrlPress(); });
+    if (_UrlButton)
+        eng::UIEventListener::Get(*_UrlButton).Click.Add(*this, [this](eng::Object&) { OnUrlPress(); });
 }
 
 void PrivacyPolicy::Close() {

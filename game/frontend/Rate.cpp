@@ -30,9 +30,10 @@ void Rate::OnOK() {
     if (tool && OK) tool->PopScale(OK.Get(), 0);
     if (!m_CanPress) return;
     m_CanPress = false;
-    if (tool) tool->DelayCall(PressLock, [self = eng::Ref<Rate>(this)] {
-        if (self) self->m_CanPress = true;
-    });
+    if (tool)
+        tool->DelayCall(PressLock, [self = eng::Ref<Rate>(this)] {
+            if (self) self->m_CanPress = true;
+        });
     // The review page leaves the game: a grown-up opens it, on every channel.
     GrownUpLink::OpenReviewPageBehindGate();
 }

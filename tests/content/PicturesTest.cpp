@@ -158,6 +158,8 @@ TEST(Pictures, NamedPicturesHaveTheirSizes) {
         {"Area Paint/Brushes/Brush", {48, 48}},
         {"Area Paint/Brushes/Spray", {64, 64}},
         {"Area Paint/Brushes/Scatter", {28, 28}},
+        {"Area Paint/Particles/Sparkle", {32, 32}},
+        {"Area Paint/Particles/Confetti", {32, 32}},
     };
     for (const auto& [name, size] : expected)
         EXPECT_EQ(SizeOf(name), size) << name;

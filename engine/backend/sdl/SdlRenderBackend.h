@@ -46,6 +46,9 @@ public:
     bool SavePng(const std::string& path) override;
     void Present() override;
     void ForgetTexture(const Texture& texture) override;
+    /// Brings the renderer's copy of `texture` up to date now, as drawing it would: only the rows
+    /// changed since the last upload go (the painting benchmark times this alone).
+    void UploadTexture(const Texture& texture) { Upload(texture); }
 
 private:
     SDL_Texture* Upload(const Texture& t);

@@ -111,6 +111,35 @@ TEST(TextureTest, PixelsRoundTripThroughRawBytesInBothRowOrders) {
     EXPECT_EQ(padded.Pixels().size(), 16u) << "short buffers are padded, never read past";
 }
 
+TEST(TextureTest, OnlyTheRowsChangedSinceTheLastUploadGoUp) {
+    eng::Texture t(4, 100);
+    eng::Texture::RowSpan rows = t.TakeChangedRows();
+    EXPECT_EQ(rows.first, 0);
+    EXPECT_EQ(rows.count, 100) << "a new texture goes up whole";
+    EXPECT_EQ(t.TakeChangedRows().count, 0);
+    t.ApplyRows(40, 5);
+    t.ApplyRows(10, 2);
+    t.ApplyRows(95, 20); // clamped to the picture
+    rows = t.TakeChangedRows();
+    EXPECT_EQ(rows.first, 10);
+    EXPECT_EQ(rows.count, 90);
+    t.Apply();
+    EXPECT_EQ(t.TakeChangedRows().count, 100);
+}
+
+TEST_F(RenderTest, ChangedRowsShowOnScreenAfterTheFirstUpload) {
+    auto tex = std::make_shared<eng::Texture>(4, 4, eng::Color::White());
+    eng::Object* o = eng::Object::Create("Picture");
+    o->GetTransform().SetLocalScale({100, 100, 1});
+    o->AddComponent<eng::SpriteRenderer>()->SetSprite(eng::Sprite::FromTexture(tex));
+    engine.RenderPicture();
+    tex->SetPixel(0, 3, Blue);
+    tex->ApplyRows(3, 1);
+    auto picture = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(picture, -1.5f, 1.5f), Blue)) << "the top-left pixel went up";
+    EXPECT_TRUE(SameColor(At(picture, 1.5f, -1.5f), eng::Color::White()));
+}
+
 TEST_F(RenderTest, PicturesDecodeFromFileBytes) {
     auto tex = eng::Resources::Load<eng::Texture>("Textures/Atlas");
     ASSERT_TRUE(tex);
