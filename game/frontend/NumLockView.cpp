@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/tween/ScaleTween.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIEventListener.h"
@@ -39,6 +40,7 @@ void NumLockView::SetCallbacks(std::function<void()> onPassed, std::function<voi
 }
 
 void NumLockView::Start() {
+    m_OpenedAt = eng::Time::RealTimeSinceStart();
     NewPuzzle();
     ShowGreeting();
     m_Animator = GetObject().GetComponent<eng::Animator>();
@@ -104,7 +106,8 @@ void NumLockView::OnAnswerPress(eng::Object& button, bool pressed) {
         return;
     }
     // Without this a child pressing the three buttons in turn would always get through.
-    if (right)
+    const bool read = eng::Time::RealTimeSinceStart() - m_OpenedAt >= ReadSeconds;
+    if (right && read)
         Solved(button);
     else
         Failed();

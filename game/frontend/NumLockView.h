@@ -32,6 +32,9 @@ public:
     /// The press bounce: seconds each way and the growth.
     static constexpr float BounceSeconds = 0.2f;
     static constexpr float BounceFactor = 1.2f;
+    /// Seconds (real time) a grown-up needs to read the sum: an answer released sooner counts as
+    /// wrong, so a child tapping quickly at random never gets through.
+    static constexpr float ReadSeconds = 1.0f;
     /// Seconds (real time) a wrong answer keeps the popup up so its shake shows.
     static constexpr float WrongCloseAfter = 0.4f;
 
@@ -90,4 +93,5 @@ private:
     eng::Ref<eng::Animator> m_Animator;
     eng::Vector3 m_BaseScale{}; // zero until the first press
     bool m_Decided = false;
+    float m_OpenedAt = 0; // real time at start
 };

@@ -51,6 +51,7 @@ TEST_F(NumLockViewTest, TheRightAnswerPassesOnceEvenWhenPaused) {
     eng::Ref<eng::Object> popup(&gate->GetObject());
     eng::Object* right = Answer(gate, gate->AnswerIndex());
     const eng::Vector3 slot = gate->_QuePos->GetTransform().LocalPosition();
+    RealFor(NumLockView::ReadSeconds);
     Down(*right);
     RealFor(0.1f);
     EXPECT_GT(right->GetTransform().LocalScale().x, 0.8f) << "the press bounce runs in real time";
@@ -80,6 +81,15 @@ TEST_F(NumLockViewTest, AWrongAnswerShakesAndClosesWithoutTheAction) {
     EXPECT_TRUE(gate->Decided());
     Tap(*right); // pressing the buttons in turn no longer gets through
     RealFor(1.5f);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(passed, 0);
+}
+
+TEST_F(NumLockViewTest, TheRightAnswerBeforeTheSumCouldBeReadCloses) {
+    NumLockView* gate = OpenGate();
+    eng::Ref<eng::Object> popup(&gate->GetObject());
+    Tap(*Answer(gate, gate->AnswerIndex()));
+    engine.RunFor(1.5f);
     EXPECT_FALSE(popup);
     EXPECT_EQ(passed, 0);
 }
