@@ -14,8 +14,13 @@
 #include "game/data/MgrData.h"
 // Scene changes and popups.
 #include "game/core/FadeScene.h"
+#include "game/frontend/CenterRate.h"
+#include "game/frontend/ContactUs.h"
 #include "game/frontend/MS_Demo.h"
 #include "game/frontend/NumLockView.h"
+#include "game/frontend/PrivacyButton.h"
+#include "game/frontend/PrivacyPolicy.h"
+#include "game/frontend/Rate.h"
 // Front screens: the home button and the back key.
 #include "game/frontend/Home.h"
 #include "game/frontend/MS_Logo.h"
@@ -104,6 +109,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
     TypeRegistry::Register<MS_Demo>();
+    // The grown-ups' corner: rating, contact, privacy.
+    TypeRegistry::Register<Rate>();
+    TypeRegistry::Register<CenterRate>();
+    TypeRegistry::Register<ContactUs>();
+    TypeRegistry::Register<PrivacyButton>();
+    TypeRegistry::Register<PrivacyPolicy>();
     // Front screens: the home button and the back key.
     TypeRegistry::Register<Home>();
     TypeRegistry::Register<QuitApp>();

@@ -12,14 +12,32 @@ namespace {
 UrlOpener::Backend g_Backend;
 
 constexpr std::array<std::string_view, 3> kAllowedSchemes{"https", "http", "market"};
+// Characters an address never carries unescaped: controls, spaces, quotes, shell and markup marks.
+constexpr std::string_view kNeverInAddress = "\"<>\\^`{|}";
+constexpr size_t kLoggedLength = 120;
+
+bool AllowedCharacter(unsigned char c) {
+    if (c <= 0x20 || c >= 0x7f) return false;
+    return kNeverInAddress.find(char(c)) == std::string_view::npos;
+}
+
+/// The refused address as the log may show it: printable and short.
+std::string Printable(std::string_view address) {
+    std::string out;
+    for (char ch : address.substr(0, kLoggedLength)) {
+        auto c = static_cast<unsigned char>(ch);
+        out += (c < 0x20 || c >= 0x7f) ? '?' : ch;
+    }
+    if (address.size() > kLoggedLength) out += "...";
+    return out;
+}
 
 } // namespace
 
 bool UrlOpener::IsAllowed(std::string_view address) {
-    for (char ch : address) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c <= 0x20 || c == 0x7f) return false;
-    }
+    if (address.size() > MaxLength) return false;
+    for (char ch : address)
+        if (!AllowedCharacter(static_cast<unsigned char>(ch))) return false;
     size_t colon = address.find(':');
     if (colon == std::string_view::npos || colon + 1 >= address.size()) return false;
     std::string_view scheme = address.substr(0, colon);
@@ -30,7 +48,7 @@ bool UrlOpener::IsAllowed(std::string_view address) {
 
 bool UrlOpener::Open(std::string_view address) {
     if (!IsAllowed(address)) {
-        Log::Warning("Refused to open the address \"" + std::string(address) +
+        Log::Warning("Refused to open the address \"" + Printable(address) +
                      "\": only https, http and market addresses are opened");
         return false;
     }

@@ -138,8 +138,20 @@ template <class T> T* App::GetOrAddManager(const char* name) {
     return holder->AddComponent<T>();
 }
 
+void App::ApplyChannelOverride() {
+    const std::string& channel = eng::Platform::Channel();
+    if (channel.empty()) return;
+    for (auto& [value, name] : EnumNames(_ExportType))
+        if (channel == name) {
+            _ExportType = ExportType(value);
+            return;
+        }
+    LogWarning("Unknown store channel \"" + channel + "\"; keeping " + ExportTypeName(_ExportType));
+}
+
 void App::Awake() {
     if (!s_Instance) s_Instance = this;
+    ApplyChannelOverride();
     eng::Engine::Get().Scenes().DontDestroyOnLoad(GetObject());
     eng::Log::SetEnabled(_Debug);
     if (_FingerGesture) eng::Instantiate(_FingerGesture.Get());

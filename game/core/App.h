@@ -54,5 +54,7 @@ public:
     void Awake() override;
 
 private:
+    /// A store channel given on the command line (--channel GoogleFree) replaces `_ExportType`.
+    void ApplyChannelOverride();
     template <class T> T* GetOrAddManager(const char* name);
 };

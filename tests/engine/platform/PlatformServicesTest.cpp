@@ -22,8 +22,11 @@ protected:
 };
 
 TEST_F(PlatformServicesTest, OpensWebAndStoreAddresses) {
-    for (std::string address : {"https://toycarworkshop.example/privacy", "http://example.org",
-                                "market://details?id=com.toycarworkshop.game", "HTTPS://EXAMPLE.ORG"}) {
+    for (const std::string& address :
+         std::vector<std::string>{"https://toycarworkshop.example/privacy", "http://example.org",
+                                  "https://play.google.com/store/apps/details?id=a.b&hl=en#reviews",
+                                  "https://example.org/?q=" + std::string(2000, 'a'),
+                                  "market://details?id=com.toycarworkshop.game", "HTTPS://EXAMPLE.ORG"}) {
         SCOPED_TRACE(address);
         opened.clear();
         EXPECT_TRUE(eng::UrlOpener::Open(address));
@@ -33,15 +36,40 @@ TEST_F(PlatformServicesTest, OpensWebAndStoreAddresses) {
 }
 
 TEST_F(PlatformServicesTest, RefusesEveryOtherAddress) {
-    for (std::string address :
-         {"javascript:alert(1)", "JavaScript:alert(1)", "file:///etc/passwd", "file:relative",
-          "intent://scan#Intent;end", "https:", "", "example.org", " https://example.org",
-          "https://example.org/\nforged line", "data:text/html,hi"}) {
+    for (const std::string& address :
+         std::vector<std::string>{"javascript:alert(1)",
+                                  "JavaScript:alert(1)",
+                                  "file:///etc/passwd",
+                                  "file:relative",
+                                  "intent://scan#Intent;end",
+                                  "https:",
+                                  "",
+                                  "example.org",
+                                  " https://example.org",
+                                  "https://example.org/\nforged line",
+                                  "data:text/html,hi",
+                                  "content://settings/system",
+                                  "sh -c 'xdg-open https://example.org'",
+                                  "https://example.org/;rm${IFS}-rf${IFS}~|sh",
+                                  "https://example.org/`reboot`",
+                                  "https://example.org/$(<x)",
+                                  "https://example.org/\\..\\x",
+                                  "https://example.org/\x1b[2J",
+                                  "https://example.org/\x7f",
+                                  "https://exa\xc3\xa9mple.org",
+                                  "https://example.org/\"onclick=\"x",
+                                  "mailto:someone@example.org",
+                                  "tel:+100",
+                                  "https://example.org/?q=" + std::string(eng::UrlOpener::MaxLength, 'a')}) {
         SCOPED_TRACE(address);
         engine.ClearTrace();
         EXPECT_FALSE(eng::UrlOpener::Open(address));
         EXPECT_FALSE(engine.Traced("url"));
         EXPECT_TRUE(engine.Traced("log", "warning Refused to open"));
+        for (auto& line : engine.TraceLines())
+            for (char c : line.detail)
+                EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20)
+                    << "the log line carries no control character";
     }
     EXPECT_TRUE(opened.empty());
 }
