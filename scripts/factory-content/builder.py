@@ -285,4 +285,10 @@ builder = {'name': 'Builder', 'components': [{
     '_TopLightsPrefabs': [f'Prefabs/Factory/TopLights/TopLight{k}' for k in range(N_LIGHTS)],
 }]}
 
-write('Scenes/builder', {'objects': [camera, wall, bg1, bg2, gears, belt_floor, carry, ui, builder]})
+# The way back to the garage: the home button in the top-left corner and the back key (leaving saves
+# the car, as every scene change does).
+home = {'name': 'Home UI', 'template': 'Prefabs/UI/HomeButton'}
+back_key = {'name': 'Back Key', 'template': 'Prefabs/UI/BackKey',
+            'components': [{'type': 'QuitApp', '_BackType': 'Defult', 'LevelName': 'newcar'}]}
+
+write('Scenes/builder', {'objects': [camera, wall, bg1, bg2, gears, belt_floor, carry, ui, builder, home, back_key]})

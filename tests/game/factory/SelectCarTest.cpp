@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Destinations, ConfirmBack,
 
 namespace {
 
-/// The way back from the garage and the body selection: the back key, held, asks once; the home
+/// The way back from the garage, the body selection and the factory: the back key, held, asks once; the home
 /// button (after its first second) leads to the same scene.
 struct WayBackCase {
     const char* scene;
@@ -178,8 +178,8 @@ TEST_P(WayBack, TheHomeButtonLeadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WayBack,
-                         ::testing::Values(WayBackCase{"newcar", "title"},
-                                           WayBackCase{"selectcar", "newcar"}),
+                         ::testing::Values(WayBackCase{"newcar", "title"}, WayBackCase{"selectcar", "newcar"},
+                                           WayBackCase{"builder", "newcar"}),
                          [](const auto& p) { return std::string(p.param.scene); });
 
 } // namespace
