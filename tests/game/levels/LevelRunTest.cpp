@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,16 @@ TEST_P(LevelRun, TheFinishHardlyDependsOnTheFrameLength) {
     EXPECT_LE(*slowest, 1.5f * *fastest) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5"));
+/// Every level drawn as a map (content/Levels/NAME.tmj), so a new map is driven without a change here.
+std::vector<std::string> LevelMaps() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TOYCARS_CONTENT_DIR) / "Levels"))
+        if (entry.path().extension() == ".tmj") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::ValuesIn(LevelMaps()));
 
 } // namespace
