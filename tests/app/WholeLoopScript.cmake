@@ -4,8 +4,8 @@
 # screenshot at the end is written.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${TOYCARS} --headless --seconds 58 --fixed-dt 0.02 --size 1280x720 --trace
-                        --data-dir ${WORK} --script ${SCRIPT} --shot 57:${WORK}/garage.png
+execute_process(COMMAND ${TOYCARS} --headless --seconds 60 --fixed-dt 0.02 --size 1280x720 --trace
+                        --data-dir ${WORK} --script ${SCRIPT} --shot 59:${WORK}/garage.png
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the whole loop failed (${rc}): ${err}")
@@ -18,6 +18,13 @@ foreach(scene splash logo title newcar selectcar builder selectexp exp1 newcar)
     message(FATAL_ERROR "'scene-loaded ${scene}' missing or out of order in the trace:\n${out}")
   endif()
   math(EXPR from "${from} + ${at} + 1")
+endforeach()
+# The wheel dragged in the factory was mounted on the car.
+foreach(line "sound factory_press" "sound confirm_studio")
+  string(FIND "${out}" " ${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "'${line}' missing from the trace: the wheel was not mounted")
+  endif()
 endforeach()
 file(GLOB pictures ${WORK}/Body*.png)
 list(LENGTH pictures count)
