@@ -4,15 +4,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Analytics.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/car/Car.h"
 #include "game/core/App.h"
+#include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
 #include "game/core/MgrPrefab.h"
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
 void Destnation::Describe(eng::Fields<Destnation>& f) {
-    f.Add("_PreEndTri", &Destnation::_PreEndTri).Add("_SceneName", &Destnation::_SceneName);
+    f.Add("_PreEndTri", &Destnation::_PreEndTri)
+        .Add("_SceneName", &Destnation::_SceneName)
+        .Add("_Celebration", &Destnation::_Celebration);
 }
 
 void Destnation::Start() {
@@ -41,8 +45,18 @@ void Destnation::OnArrive(eng::Object&, eng::Collider2D& other) {
         m_Reported = true;
         eng::Analytics::LogEvent(_SceneName);
         if (MgrPrefab* prefab = App::Prefab()) prefab->RequestReview();
+        Celebrate();
     }
     if (MgrLevel* level = App::Level())
         level->LoadScene(ReturnScene, ReturnDelay, LoadMode::LoadingCacheStreamFadeInAsync);
     if (MS_Exp* exp = MS_Exp::Current()) exp->PlayLevelEnd();
+}
+
+void Destnation::Celebrate() {
+    if (MgrAudio* audio = App::Audio()) audio->PlayRandom(CelebrationSounds, false);
+    if (!_Celebration) return;
+    std::vector<eng::ParticleSystem*> bursts;
+    _Celebration->GetComponentsInChildren(bursts, true);
+    for (eng::ParticleSystem* burst : bursts)
+        burst->Play();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The end of a level. Its own trigger is the destination; a trigger placed before it makes the car
 // roll on by itself. Arriving stops the car, reports the level as completed, asks the store for a
-// review, plays the closing jingle and goes back to the garage 4 s later.
+// review, plays the closing jingle, sets off the celebration (confetti and a firework's bang) and goes
+// back to the garage 4 s later.
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Collider2D;
@@ -27,6 +29,11 @@ public:
     eng::Ref<eng::Object> _PreEndTri;
     /// The level's name for the completion event.
     std::string _SceneName;
+    /// Object whose particle systems (and its children's) burst when the car arrives; may be empty.
+    eng::Ref<eng::Object> _Celebration;
+    /// The bangs the celebration picks one of.
+    static inline const std::vector<std::string> CelebrationSounds = {"fireworks_1", "fireworks_2",
+                                                                      "fireworks_3"};
 
     /// The car reached the pre-end trigger: it drives on by itself.
     void OnPreEnd(eng::Object& self, eng::Collider2D& other);
@@ -39,5 +46,7 @@ public:
     void Start() override;
 
 private:
+    void Celebrate();
+
     bool m_Reported = false;
 };

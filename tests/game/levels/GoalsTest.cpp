@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/MgrAudio.h"
 #include "game/data/CarData.h"
 #include "game/data/MgrData.h"
@@ -87,12 +88,18 @@ TEST_F(LevelGoals, ACoinCountsOnceAndOnlyForTheCar) {
 
 TEST_F(LevelGoals, PreEndTakesTheWheelAndArrivalEndsTheLevelOnce) {
     Destnation* goal = nullptr;
+    eng::ParticleSystem* burst = nullptr;
     BuildLevel([&] {
         Object* pre = Strip("PreEnd", 20);
         Object* end = Strip("Destination", 34);
         goal = end->AddComponent<Destnation>();
         goal->_PreEndTri = pre;
         goal->_SceneName = "minilevel";
+        Object* confetti = eng::Object::Create("Confetti");
+        confetti->GetTransform().SetParent(&end->GetTransform(), false);
+        burst = confetti->AddComponent<eng::ParticleSystem>();
+        burst->_PlayOnAwake = false;
+        goal->_Celebration = confetti;
     });
     // A ball through both triggers first: neither cares.
     Ball(15, 20);
@@ -119,6 +126,11 @@ TEST_F(LevelGoals, PreEndTakesTheWheelAndArrivalEndsTheLevelOnce) {
     EXPECT_TRUE(engine.Traced("sound", "scene_end"));
     EXPECT_TRUE(engine.Traced("sound", "engine_stop"));
     EXPECT_TRUE(goal->Arrived());
+    EXPECT_TRUE(burst->IsPlaying()) << "the confetti bursts at the gate";
+    int bangs = 0;
+    for (const std::string& bang : Destnation::CelebrationSounds)
+        bangs += engine.CountTraced("sound", bang);
+    EXPECT_EQ(bangs, 1) << "one firework's bang for the finish";
     // The garage comes 4 s after the arrival.
     EXPECT_FALSE(engine.Traced("scene-loaded", "Loading"));
     engine.RunFor(Destnation::ReturnDelay + 1.5f, Frame);

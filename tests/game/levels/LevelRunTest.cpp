@@ -56,6 +56,7 @@ TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     EXPECT_EQ(engine.CountTraced("analytics", GetParam()), 1);
     EXPECT_TRUE(engine.Traced("review"));
     EXPECT_TRUE(engine.Traced("sound", "scene_end"));
+    EXPECT_TRUE(engine.Traced("sound", "fireworks_")) << GetParam() << ": no celebration at the gate";
     EXPECT_TRUE(engine.Traced("sound", "coin_magic"));
     for (const char* sound : MechanismSounds(GetParam()))
         EXPECT_TRUE(engine.Traced("sound", sound)) << GetParam() << ": no " << sound << " on the way";
