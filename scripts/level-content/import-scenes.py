@@ -192,10 +192,10 @@ class Importer:
             return {"name": name, "type": "string", "value": value}
         if name == "Active":
             return {"name": name, "type": "bool", "value": value}
-        spec = self.types.get(otype, {}).get(name)
-        if spec is None:
+        field_type = self.types.get(otype, {}).get(name)
+        if field_type is None:
             fail(where, "%s has no field %s" % (otype, name))
-        kind = spec["type"]
+        kind = field_type["type"]
         p = {"name": name, "type": kind}
         if kind == "color":
             p["value"] = argb(value)
@@ -203,7 +203,7 @@ class Importer:
             p["value"] = 0
             self.refs.append((p, value, where))
         elif kind == "class":
-            p["propertytype"] = spec["propertytype"]
+            p["propertytype"] = field_type["propertytype"]
             p["value"] = dict(zip("xyz", value))
         elif kind == "string" and not isinstance(value, str):
             p["value"] = json.dumps(value, separators=(",", ":"))
