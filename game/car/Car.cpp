@@ -24,6 +24,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIEventListener.h"
+#include "game/car/JointPair.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrTool.h"
@@ -114,19 +115,8 @@ eng::Vector2 Car::Velocity() const {
 
 void Car::Awake() {
     m_Chassis = GetObject().GetComponent<eng::Rigidbody2D>();
-    // Two joints of a kind on the root cannot be named apart by path: take them in order.
-    std::vector<eng::WheelJoint2D*> wheels;
-    GetObject().GetComponents(wheels);
-    if (wheels.size() >= 2 && (!_LeftWheelJoint || _LeftWheelJoint == _RightWheelJoint)) {
-        _LeftWheelJoint = wheels[0];
-        _RightWheelJoint = wheels[1];
-    }
-    std::vector<eng::HingeJoint2D*> hinges;
-    GetObject().GetComponents(hinges);
-    if (hinges.size() >= 2 && (!_LeftWheelSpring || _LeftWheelSpring == _RightWheelSpring)) {
-        _LeftWheelSpring = hinges[0];
-        _RightWheelSpring = hinges[1];
-    }
+    TakeJointPairInOrder(GetObject(), _LeftWheelJoint, _RightWheelJoint);
+    TakeJointPairInOrder(GetObject(), _LeftWheelSpring, _RightWheelSpring);
 }
 
 void Car::Start() {

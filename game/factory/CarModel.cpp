@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEventListener.h"
+#include "game/car/JointPair.h"
 #include "game/core/App.h"
 #include "game/core/FadeScene.h"
 #include "game/core/MgrTool.h"
@@ -63,18 +64,8 @@ float CarModel::Incline() const {
 // Start
 
 void CarModel::Awake() {
-    std::vector<eng::WheelJoint2D*> wheels;
-    GetObject().GetComponents(wheels);
-    if (wheels.size() >= 2 && (!_LeftWheelJoint || _LeftWheelJoint == _RightWheelJoint)) {
-        _LeftWheelJoint = wheels[0];
-        _RightWheelJoint = wheels[1];
-    }
-    std::vector<eng::HingeJoint2D*> hinges;
-    GetObject().GetComponents(hinges);
-    if (hinges.size() >= 2 && (!_LeftSpring || _LeftSpring == _RightSpring)) {
-        _LeftSpring = hinges[0];
-        _RightSpring = hinges[1];
-    }
+    TakeJointPairInOrder(GetObject(), _LeftWheelJoint, _RightWheelJoint);
+    TakeJointPairInOrder(GetObject(), _LeftSpring, _RightSpring);
 }
 
 void CarModel::Start() {

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIEventListener.h"
+#include "game/car/JointPair.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
@@ -60,19 +61,8 @@ void RemoveNow(eng::Ref<eng::Object>& handle) {
 } // namespace
 
 void PhotoCar::Awake() {
-    // Two joints of a kind on the root cannot be named apart by path: take them in order.
-    std::vector<eng::WheelJoint2D*> wheels;
-    GetObject().GetComponents(wheels);
-    if (wheels.size() >= 2 && (!_LeftWheelJoint || _LeftWheelJoint == _RightWheelJoint)) {
-        _LeftWheelJoint = wheels[0];
-        _RightWheelJoint = wheels[1];
-    }
-    std::vector<eng::HingeJoint2D*> hinges;
-    GetObject().GetComponents(hinges);
-    if (hinges.size() >= 2 && (!_LeftWheelSpring || _LeftWheelSpring == _RightWheelSpring)) {
-        _LeftWheelSpring = hinges[0];
-        _RightWheelSpring = hinges[1];
-    }
+    TakeJointPairInOrder(GetObject(), _LeftWheelJoint, _RightWheelJoint);
+    TakeJointPairInOrder(GetObject(), _LeftWheelSpring, _RightWheelSpring);
 }
 
 void PhotoCar::Start() {
