@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -65,6 +66,27 @@ TEST(FilesTest, TemporaryFilesAreNewEachTimeAndRecognisedOnlyByTheirExactForm) {
                                    {"other.tmp", false},
                                    {"file", false}})
         EXPECT_EQ(eng::Files::IsTemporaryOf(name, "file"), temporary) << name;
+}
+
+TEST(FilesTest, ANewFileNeverReplacesAFileOrALinkOfThatName) {
+    const std::string dir = TestEngine::MakeTempDir();
+    const std::string path = dir + "/picture.png", target = dir + "/target";
+    bool exists = true;
+    ASSERT_TRUE(eng::Files::WriteNew(path, "first", nullptr, &exists));
+    EXPECT_FALSE(exists);
+    std::string error;
+    EXPECT_FALSE(eng::Files::WriteNew(path, "second", &error, &exists));
+    EXPECT_TRUE(exists);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(eng::Files::Read(path), "first");
+    std::ofstream(target) << "kept";
+    fs::create_symlink(target, dir + "/link.png");
+    EXPECT_FALSE(eng::Files::WriteNew(dir + "/link.png", "through the link", nullptr, &exists));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(eng::Files::Read(target), "kept");
+    EXPECT_FALSE(eng::Files::WriteNew(dir + "/no such folder/picture.png", "x", nullptr, &exists));
+    EXPECT_FALSE(exists) << "a missing folder is a failure, not a taken name";
+    fs::remove_all(dir);
 }
 
 TEST(SettingsTest, ADamagedSettingsFileIsKeptAsideWithItsBytes) {
