@@ -94,8 +94,13 @@ std::string CarPicture::Write(const eng::Image& picture, const std::string& fold
         App::LogError("Could not save the car's picture: " + error);
         return {};
     }
-    if (folder.empty() || !eng::Files::MakeDirs(folder)) {
-        App::LogError("Could not save the car's picture: the folder \"" + folder + "\" cannot be made");
+    if (folder.empty()) {
+        App::LogError(
+            "Could not save the car's picture: this device has no pictures folder the game knows of");
+        return {};
+    }
+    if (!eng::Files::MakeDirs(folder)) {
+        App::LogError("Could not save the car's picture: the folder " + folder + " cannot be made");
         return {};
     }
     const std::string base = eng::Files::Join(folder, "Car " + Stamp());

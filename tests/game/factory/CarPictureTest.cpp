@@ -171,7 +171,9 @@ TEST_F(CarPictureTest, EachSaveIsANewFileAndAFolderThatCannotBeMadeFailsWithALog
     std::ofstream(home.Path() + "/blocker") << "a file where the folder should go";
     engine.ClearTrace();
     EXPECT_EQ(CarPicture::Write(picture, home.Path() + "/blocker/" + CarPicture::FolderName), "");
-    EXPECT_TRUE(engine.Traced("log", "Could not save the car's picture"));
+    EXPECT_TRUE(engine.Traced("log", "Could not save the car's picture: the folder"));
+    EXPECT_EQ(CarPicture::Write(picture, ""), "") << "no home folder, no pictures folder";
+    EXPECT_TRUE(engine.Traced("log", "no pictures folder"));
     EXPECT_EQ(home.Files().size(), 3u) << "the two pictures and the blocker, nothing else";
 }
 
