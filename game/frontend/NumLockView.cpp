@@ -47,6 +47,7 @@ void NumLockView::SetCallbacks(std::function<void()> onPassed, std::function<voi
 }
 
 void NumLockView::Start() {
+    m_OpenedAt = eng::Time::RealTimeSinceStart();
     if (_HoldFill) m_FillWidth = _HoldFill->Size().x;
     NewPuzzle();
     ShowGreeting();
@@ -67,7 +68,9 @@ void NumLockView::Listen() {
     if (_Close) eng::UIEventListener::Get(*_Close).Press.Add(*this, &NumLockView::OnClosePress);
     if (_Mask)
         eng::UIEventListener::Get(*_Mask).Click.Add(*this, [this](eng::Object&) {
-            if (!Decided()) Close();
+            // The second tap of a quick double tap on the button that opened the gate lands here.
+            const bool settled = eng::Time::RealTimeSinceStart() - m_OpenedAt >= MaskQuietSeconds;
+            if (!Decided() && settled) Close();
         });
     for (const eng::Ref<eng::Object>& answer : _Anses)
         if (answer) eng::UIEventListener::Get(*answer).Press.Add(*this, &NumLockView::OnAnswerPress);

@@ -42,13 +42,15 @@ public:
     static constexpr float ReadSeconds = 1.0f;
     /// Seconds (real time) the right answer must be held; the bar under it fills meanwhile.
     static constexpr float HoldSeconds = 2.0f;
+    /// Seconds (real time) after opening during which a tap beside the panel does not close it.
+    static constexpr float MaskQuietSeconds = 0.5f;
     /// Sums to answer in a row before the action runs.
     static constexpr int Rounds = 2;
     /// Seconds (real time) a wrong answer keeps the popup up so its shake shows.
     static constexpr float WrongCloseAfter = 0.4f;
 
     eng::Ref<eng::Object> _Close;
-    /// A tap here (the dimmed screen beside the panel) closes the popup.
+    /// A tap here (the dimmed screen beside the panel) closes the popup, from MaskQuietSeconds on.
     eng::Ref<eng::Object> _Mask;
     eng::Ref<eng::UILabel> _AddNum1, _AddNum2;
     eng::Ref<eng::Object> _QuePos;
@@ -126,6 +128,7 @@ private:
     Phase m_Phase = Phase::Waiting;
     int m_Round = 0;
     int m_HeldIndex = -1;
+    float m_OpenedAt = 0;      // real time the popup started
     float m_DealtAt = 0;       // real time the current sum was shown
     float m_HoldStartedAt = 0; // real time the hold began
     float m_FillWidth = 0;     // the full bar's width in layout units

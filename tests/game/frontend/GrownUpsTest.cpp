@@ -49,6 +49,17 @@ TEST_F(GrownUpsTest, TwoQuickRateTapsBounceTwiceAndOpenTheStoreOnce) {
     EXPECT_EQ(Gate(), nullptr) << "one gate for the two taps";
 }
 
+TEST_F(GrownUpsTest, AQuickDoubleTapOnRateOnTheScreenLeavesOneGateUp) {
+    Rate* rate = FindInScene<Rate>(engine);
+    ASSERT_NE(rate, nullptr);
+    Tap(*rate->OK);
+    engine.Step(3);
+    Tap(*rate->OK); // lands beside the panel of the gate that just opened
+    engine.Step();
+    Solve(Gate());
+    EXPECT_EQ(opened, std::vector<std::string>{App::Instance()->RateUrl()});
+}
+
 // Each way out, on each channel: the gate first, the address only once it is solved.
 struct WayOut {
     const char* label;

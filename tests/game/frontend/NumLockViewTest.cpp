@@ -165,10 +165,14 @@ TEST_F(NumLockViewTest, ClosingNeverPasses) {
         int cancelled = 0;
         gate->SetCallbacks([this] { ++passed; }, [&] { ++cancelled; });
         eng::Ref<eng::Object> popup(&gate->GetObject());
-        if (way == 0)
+        if (way == 0) {
             Tap(*gate->_Close);
-        else {
+        } else {
             auto s = ScreenAt({-500, -250});
+            engine.Tap(s.x, s.y); // the second tap of a double tap on the button that opened it
+            engine.Step();
+            EXPECT_TRUE(popup) << "a tap beside the panel right at the opening does not count";
+            RealFor(NumLockView::MaskQuietSeconds);
             engine.Tap(s.x, s.y);
         }
         engine.RunFor(1);
