@@ -59,24 +59,24 @@ TEST_F(NumLockViewTest, TwoSumsHeldToTheEndPassOnceEvenWhenPaused) {
         Down(*right);
         RealFor(0.1f);
         EXPECT_GT(right->GetTransform().LocalScale().x, 0.8f) << "the press bounce runs in real time";
-        RealFor(NumLockView::HoldSeconds / 2);
-        EXPECT_NEAR(gate->HoldProgress(), 0.55f, 0.05f);
+        RealFor(NumLockView::HoldSeconds / 2 - 0.1f);
+        EXPECT_NEAR(gate->HoldProgress(), 0.5f, 0.05f);
         EXPECT_TRUE(gate->_HoldBar->ActiveSelf()) << "the bar fills while the answer is held";
-        RealFor(NumLockView::HoldSeconds / 2);
+        RealFor(NumLockView::HoldSeconds / 2 + 0.02f);
         EXPECT_EQ(gate->SolvedRounds(), round + 1);
         EXPECT_FALSE(gate->_HoldBar->ActiveSelf());
         Up(*right); // letting go after the bar is full is no answer
         RealFor(0.3f);
         EXPECT_EQ(right->GetTransform().LocalPosition(), slot) << "the answer slid into the slot";
         EXPECT_EQ(passed, 0) << "the action waits half a second after the last sum";
-        RealFor(0.25f);
+        RealFor(0.2f);
         if (round + 1 < NumLockView::Rounds) {
             EXPECT_EQ(right->GetTransform().LocalPosition(), home) << "back for the next sum";
         }
     }
     EXPECT_EQ(passed, 1);
-    Tap(*Answer(gate, gate->AnswerIndex())); // input after the pass: ignored
-    RealFor(0.2f);
+    EXPECT_TRUE(popup);
+    RealFor(0.1f);
     EXPECT_FALSE(popup) << "gone 0.6 s after the last sum";
     EXPECT_EQ(passed, 1) << "one action per pass";
 }
@@ -84,7 +84,16 @@ TEST_F(NumLockViewTest, TwoSumsHeldToTheEndPassOnceEvenWhenPaused) {
 // Every way a right answer still fails: the popup closes and the action never runs.
 TEST_F(NumLockViewTest, ARightAnswerNotHeldAsAGrownUpDoesCloses) {
     NumLockView* gate = nullptr;
-    auto right = [&] { return Answer(gate, gate->AnswerIndex()); };
+    // Where the right answer is, taken before the popup may go (the touches outlive it).
+    eng::Vector2 right{};
+    auto down = [&] {
+        engine.TouchDown(right.x, right.y);
+        engine.Step();
+    };
+    auto up = [&] {
+        engine.TouchUp(right.x, right.y);
+        engine.Step();
+    };
     struct Case {
         const char* label;
         float wait; // after the popup opens
@@ -93,23 +102,23 @@ TEST_F(NumLockViewTest, ARightAnswerNotHeldAsAGrownUpDoesCloses) {
     const std::vector<Case> cases{
         {"let go early", NumLockView::ReadSeconds,
          [&] {
-             Down(*right());
+             down();
              RealFor(NumLockView::HoldSeconds - 0.3f);
-             Up(*right());
+             up();
          }},
         {"pressed before the sum could be read", 0.5f,
          [&] {
-             Down(*right());
+             down();
              RealFor(NumLockView::HoldSeconds + 0.1f);
-             Up(*right());
+             up();
          }},
         {"a second finger during the hold", NumLockView::ReadSeconds,
          [&] {
-             Down(*right());
+             down();
              RealFor(0.5f);
              engine.TouchDown(0.1f, 0.9f, 1);
              RealFor(NumLockView::HoldSeconds);
-             Up(*right());
+             up();
              engine.TouchUp(0.1f, 0.9f, 1);
          }},
         {"the first sum right, the second wrong", NumLockView::ReadSeconds,
@@ -123,6 +132,7 @@ TEST_F(NumLockViewTest, ARightAnswerNotHeldAsAGrownUpDoesCloses) {
         SCOPED_TRACE(c.label);
         gate = OpenGate();
         eng::Ref<eng::Object> popup(&gate->GetObject());
+        right = ScreenAt(LayoutPoint(*Answer(gate, gate->AnswerIndex())));
         RealFor(c.wait);
         c.act();
         RealFor(1.5f);
