@@ -126,7 +126,13 @@ void ShuiZha::SetWater(LockWaterState w) {
         if (MgrAudio* audio = App::Audio()) audio->PlayKeyed("water_grow_loop", true, 1, 1);
         eng::Vector3 p = _Water->GetTransform().LocalPosition();
         eng::TweenPosition::Begin(*_Water, RiseSeconds, {p.x, _WaterUpPos, 0});
-        if (Car* car = MS_Exp::LevelCar()) car->GetTransform().SetParent(&_Water->GetTransform());
+        if (Car* car = MS_Exp::LevelCar()) {
+            // Held still on the rising floor: a car driving on against the chamber's end wall would
+            // be flung over the top as it clears the wall.
+            car->SetDriveState(DriveState::Brake);
+            car->SetControlMode(ControlMode::LostControl);
+            car->GetTransform().SetParent(&_Water->GetTransform());
+        }
         eng::Ref<ShuiZha> self(this);
         if (MgrTool* tool = App::Tool())
             tool->DelayCall(RiseSeconds, [self] {
@@ -138,7 +144,12 @@ void ShuiZha::SetWater(LockWaterState w) {
 }
 
 void ShuiZha::EndRise() {
-    if (Car* car = MS_Exp::LevelCar()) car->GetTransform().SetParent(nullptr);
+    if (Car* car = MS_Exp::LevelCar()) {
+        car->GetTransform().SetParent(nullptr);
+        car->SetControlMode(ControlMode::PlayerControl);
+        // A finger held all the way up drives the car out at once.
+        car->ResumeFromFingers();
+    }
     SetWater(LockWaterState::Up);
     SetWaterTriggers(true);
     if (MgrAudio* audio = App::Audio()) audio->ReleaseKeyed("water_grow_loop", 0);

@@ -1,6 +1,7 @@
 #pragma once
 // A canal lock: a car driving into the chamber while the water is low has the gates close behind it
-// (0.5 s), then the water rises for 5 s and carries the car up to the upper road. Triggers the car
+// (0.5 s), then the water rises for 5 s and carries the car, braked and out of the child's hands, up
+// to the upper road. Triggers the car
 // passes on either side reset gates and water at once for the next car; they are ignored while the
 // water rises.
 #include "engine/core/Component.h"

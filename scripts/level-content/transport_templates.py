@@ -59,7 +59,7 @@ def save(o):
 # the hull, and behind the ground. The map sets the docks (`_MinX`, `_MaxX`, 4.4 in from each bank).
 BOAT_MASS, CAR_MASS = 7000, 5600
 save(obj('Boat', comps=[
-    {"type": "Rigidbody2D", "_BodyType": "Static", "_Mass": BOAT_MASS, "_AngularDrag": 2},
+    {"type": "Rigidbody2D", "_BodyType": "Static", "_Mass": BOAT_MASS, "_FreezeRotation": True},
     box([9.6, 1.5], offset=[0, -0.75], _Friction=0.9),
     {"type": "FloatingObject", "_Center": [0, -0.75], "_Size": [9.6, 1.5],
      "_Density": round(0.6 * BOAT_MASS / (BOAT_MASS + CAR_MASS), 3), "_FixRotation": True},
@@ -77,7 +77,7 @@ save(obj('ShipStage', comps=[box([15, 3], True)], tag="ShipPos", layer="Trigger"
 # The canal lock: its origin is on the lower road under the gate. The chamber runs 9 to the right to
 # the wall of the upper road (3.5 up, part of the level's ground). The gate hangs open over the road
 # and drops behind a car that reached "WaterTri"; the water and the chamber's floor then rise 3.5 in
-# 5 s. The canal before the gate keeps the low water.
+# 5 s. The canals before the gate and beyond the chamber keep the low and the high water.
 L, H = 9.0, 3.5
 GATE_H = 3.2 * 1.3
 WATER_H = 4.6
@@ -91,6 +91,7 @@ save(obj('Lock', comps=[
     obj('Gate', [0.3, 5.6, 0], [box([0.6, GATE_H])], [
         obj('Picture', comps=[spr('LockDoor', 8)], scale=[1, 1.3, 1])], layer="Terrain"),
     obj('Canal', [-3.7, 0.88 - 0.8, 0], template="Prefabs/Levels/Water/Canal"),
+    obj('UpperCanal', [L - 0.3 + 4.3, H + 0.88 - 0.8, 0], template="Prefabs/Levels/Water/Canal"),
     obj('Water', [0, -0.02, 0], children=[
         obj('Surface', [round((0.6 + L + 0.3) / 2, 3), round(0.9 - WATER_H / 2, 3), 0],
             template="Prefabs/Levels/Water/Lock"),

@@ -1,4 +1,5 @@
 // Boats, locks, rocket pickups, doors and the pipe ends, on a level built in code with the real car.
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
@@ -324,6 +325,7 @@ TEST_F(LockTest, TheChamberClosesAndLiftsTheCarIgnoringResetsOnTheWay) {
     EXPECT_TRUE(engine.Traced("sound", "water_grow_loop"));
     EXPECT_FALSE(waterTrigger->Enabled());
     EXPECT_EQ(car->GetTransform().Parent(), &water->GetTransform());
+    EXPECT_EQ(car->GetControlMode(), ControlMode::LostControl);
     // The pass-through triggers do nothing while the water rises.
     Over(lock->_UpTri.Get());
     Over(lock->_DownTri.Get());
@@ -336,6 +338,7 @@ TEST_F(LockTest, TheChamberClosesAndLiftsTheCarIgnoringResetsOnTheWay) {
     EXPECT_NEAR(water->GetTransform().LocalPosition().y, Lift, 1e-3);
     EXPECT_NEAR(car->GetTransform().Position().y, y0 + Lift, 0.3f);
     EXPECT_EQ(car->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(car->GetControlMode(), ControlMode::PlayerControl);
     EXPECT_TRUE(waterTrigger->Enabled());
     EXPECT_EQ(lock->GetDoors(), LockDoorState::MoveDown); // shut until the next reset
     // Entering the chamber with the water up does not close it again; the reset ahead does.
@@ -344,6 +347,72 @@ TEST_F(LockTest, TheChamberClosesAndLiftsTheCarIgnoringResetsOnTheWay) {
     Over(lock->_UpTri.Get());
     EXPECT_EQ(lock->GetDoors(), LockDoorState::Down);
     EXPECT_NEAR(door->GetTransform().LocalPosition().y, 1, 1e-3);
+}
+
+// The levels that hold them, driven by a finger held right of the car.
+class TransportLevels : public ::testing::Test {
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+    void Drive(const char* level) {
+        engine.LoadScene(level);
+        engine.Step(30, Frame);
+        car = MS_Exp::LevelCar();
+        ASSERT_NE(car, nullptr);
+        engine.TouchDown(0.92f, 0.55f);
+    }
+    eng::Object* Find(const char* root, const char* path) {
+        for (eng::Object* o : engine.Scenes().ActiveScene()->RootObjects())
+            if (o->Name() == root) return o->FindChild(path);
+        return nullptr;
+    }
+    float CarX() const { return car->GetTransform().Position().x; }
+    /// Frames until `done`, at most `seconds`; `each` runs after every frame.
+    bool RunUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
+        for (float t = 0; t < seconds && !done(); t += Frame) {
+            engine.Step(1, Frame);
+            if (each) each();
+        }
+        return done();
+    }
+    TestEngine engine;
+    Car* car = nullptr;
+};
+
+TEST_F(TransportLevels, TheBoatCarriesTheCarOverTheRiverAndTiesUpAtTheFarBank) {
+    Drive("exp6");
+    eng::Object* boatObject = Find("Mechanisms", "Boat");
+    ASSERT_NE(boatObject, nullptr);
+    Ship* boat = boatObject->GetComponent<Ship>();
+    bool carried = false;
+    ASSERT_TRUE(RunUntil([&] { return CarX() > boat->_MaxX + 8; }, 20,
+                         [&] { carried = carried || boat->GetState() == ShipState::Move; }));
+    EXPECT_TRUE(carried);
+    EXPECT_TRUE(engine.Traced("sound", "door_open")) << "the door on the way opened";
+    EXPECT_EQ(boat->GetState(), ShipState::Wait);
+    // Tied up where it left the landing stage, a little short of the far dock, or at it.
+    EXPECT_GT(boat->GetTransform().Position().x, boat->_MaxX - 1);
+    EXPECT_TRUE(boat->_Left->ActiveSelf());
+    EXPECT_EQ(car->GetControlMode(), ControlMode::PlayerControl);
+    EXPECT_GT(car->GetTransform().Position().y, 0.5f) << "the car is on the road, not in the river";
+}
+
+TEST_F(TransportLevels, InsideThePipeTheDomeOfWaterNeitherSplashesNorWaves) {
+    Drive("exp7");
+    eng::Object* domeObject = Find("Water", "Dome");
+    ASSERT_NE(domeObject, nullptr);
+    Water* dome = domeObject->GetComponent<Water>();
+    const float left = domeObject->GetTransform().Position().x - dome->_Size.x / 2;
+    const float right = left + dome->_Size.x;
+    ASSERT_TRUE(RunUntil([&] { return CarX() > left - 2; }, 5));
+    EXPECT_EQ(dome->_Type, WaterType::Animation) << "calmed at the pipe's mouth";
+    engine.ClearTrace();
+    bool calm = true;
+    ASSERT_TRUE(RunUntil([&] { return CarX() > right; }, 5,
+                         [&] { calm = calm && dome->_Type == WaterType::Animation; }));
+    EXPECT_TRUE(calm);
+    EXPECT_FALSE(engine.Traced("sound", "water_splash"));
+    ASSERT_TRUE(RunUntil([&] { return CarX() > right + 6; }, 5));
+    EXPECT_EQ(dome->_Type, WaterType::Interaction) << "lively again past the pipe's far end";
 }
 
 } // namespace
