@@ -32,6 +32,7 @@ struct CommandLine {
     std::string contentDir;
     std::string lang;
     std::string channel;
+    std::string adServer;
     unsigned seed = 1;
     bool trace = false;
     bool help = false;
