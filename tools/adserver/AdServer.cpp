@@ -42,7 +42,8 @@ int AdServer::Start(int port) {
     if (!Bind(port)) return -1;
     m_Runner->thread = std::thread([server = m_Server.get()] { server->listen_after_bind(); });
     // A Stop that came before the listening began would be missed.
-    while (!m_Server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!m_Server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return m_Port;
 }
 

@@ -15,7 +15,9 @@ using Clock = std::chrono::steady_clock;
 class HttpRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        http.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        http.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
         http.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -24,7 +26,8 @@ protected:
         });
         port = http.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!http.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void TearDown() override {
         eng::HttpRequest::WaitForAll();
@@ -34,7 +37,8 @@ protected:
     std::string At(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
     bool WaitDone(eng::HttpRequest& r, double seconds = 10) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (!r.IsDone() && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!r.IsDone() && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return r.IsDone();
     }
 
@@ -81,7 +85,8 @@ TEST_F(HttpRequestTest, CancellingOrDroppingEndsATransferSoon) {
     eng::HttpRequest::Get(At("/slow")).reset();
     EXPECT_EQ(engine.CountTraced("http", At("/slow") + " 0 0"), 1) << "a dropped request shows as no answer";
     const auto end = Clock::now() + std::chrono::seconds(3);
-    while (eng::HttpRequest::Running() > 0 && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (eng::HttpRequest::Running() > 0 && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(eng::HttpRequest::Running(), 0);
 }
 

@@ -22,9 +22,14 @@ public:
     static nlohmann::json Catalogue(const std::vector<int>& ids, const std::vector<int>& posters,
                                     const std::vector<int>& tiles) {
         nlohmann::json entries = nlohmann::json::array();
-        for (int id : ids) entries.push_back(Entry(id));
-        return {{"Type", 0},         {"PosterNum", int(posters.size())}, {"PosterList", posters},
-                {"GoogleList", tiles}, {"AppleList", tiles},             {"ADItemMessages", entries}};
+        for (int id : ids)
+            entries.push_back(Entry(id));
+        return {{"Type", 0},
+                {"PosterNum", int(posters.size())},
+                {"PosterList", posters},
+                {"GoogleList", tiles},
+                {"AppleList", tiles},
+                {"ADItemMessages", entries}};
     }
 
 protected:
@@ -50,16 +55,18 @@ protected:
     /// Copies pictures of the sample catalogue ("Icon_Train") into the folder's "Texture/".
     void CopyPictures(std::initializer_list<const char*> names) {
         for (const char* name : names)
-            std::filesystem::copy_file(std::filesystem::path(ADSERVER_SAMPLE_DIR) / "Texture" / (std::string(name) + ".png"),
-                                       std::filesystem::path(folder) / "Texture" / (std::string(name) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                std::filesystem::path(ADSERVER_SAMPLE_DIR) / "Texture" / (std::string(name) + ".png"),
+                std::filesystem::path(folder) / "Texture" / (std::string(name) + ".png"),
+                std::filesystem::copy_options::overwrite_existing);
     }
     /// Starts the server and points every root of the game at it (or only the given one).
-    void Serve(std::string App::* only = nullptr) {
+    void Serve(std::string App::*only = nullptr) {
         server = std::make_unique<adserver::AdServer>(folder);
         ASSERT_GT(server->Start(0), 0);
         App* app = App::Instance();
-        for (std::string App::* root : Roots()) app->*root = only == nullptr || root == only ? server->Root() : "";
+        for (std::string App::*root : Roots())
+            app->*root = only == nullptr || root == only ? server->Root() : "";
     }
     static std::vector<std::string App::*> Roots() {
         return {&App::_AdServerMain,           &App::_AdServerInternational1, &App::_AdServerInternational2,
@@ -69,7 +76,8 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds = 15) {
         const auto start = std::chrono::steady_clock::now();
         while (!done()) {
-            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) return false;
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds)
+                return false;
             engine.Step();
         }
         return true;
@@ -101,8 +109,11 @@ public:
                 {"BigAdTexName", "Poster_" + picture + "_En"},
                 {"IconAdTexName", "Icon_" + picture}};
     }
+
 protected:
-    void WriteAllPictures() { CopyPictures({"Icon_Train", "Poster_Train_En", "Title_Train_En", "Top_Train"}); }
+    void WriteAllPictures() {
+        CopyPictures({"Icon_Train", "Poster_Train_En", "Title_Train_En", "Top_Train"});
+    }
 
     std::string folder;
     std::unique_ptr<adserver::AdServer> server;

@@ -99,7 +99,8 @@ TEST_F(AdsTest, RandomModeFeaturesAnAppOnlyAboveThreePosters) {
             EXPECT_NE(button->Featured(), 1);
             EXPECT_EQ(AdView::RandomPosterList.size(), 4u);
             EXPECT_EQ(AdView::RandomList.size(), 4u);
-            for (int id : AdView::RandomList) EXPECT_NE(id, 1);
+            for (int id : AdView::RandomList)
+                EXPECT_NE(id, 1);
             EXPECT_TRUE(button->Shown());
         }
         server.reset();
@@ -130,7 +131,9 @@ TEST_F(AdsTest, TheStripShowsOnlyWithExactlyThreeApps) {
         nlohmann::json units = nlohmann::json::array();
         std::vector<int> ids;
         for (int id = 2; id < 2 + count; ++id) {
-            units.push_back({{"AppID", id}, {"iconName", "Top_Train"}, {"GoogleAdd", "https://example.org/" + std::to_string(id)}});
+            units.push_back({{"AppID", id},
+                             {"iconName", "Top_Train"},
+                             {"GoogleAdd", "https://example.org/" + std::to_string(id)}});
             ids.push_back(id);
         }
         Write("AdTopConfig.json", nlohmann::json{{"MaxNum", count},
@@ -183,7 +186,8 @@ TEST_F(AdsTest, APictureThatNeverArrivesLeavesAPlaceholderThatIgnoresTaps) {
     ASSERT_TRUE(WaitForRequests("Texture/Missing.png", AdPictureView::MaxFetches));
     engine.RunFor(1);
     RunUntil([] { return eng::HttpRequest::Running() == 0; });
-    EXPECT_EQ(engine.CountTraced("http", "Texture/Missing.png 404"), AdPictureView::MaxFetches) << "four fetches, no more";
+    EXPECT_EQ(engine.CountTraced("http", "Texture/Missing.png 404"), AdPictureView::MaxFetches)
+        << "four fetches, no more";
     std::vector<AdItem*> items = All<AdItem>(view);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FALSE(items[0]->Loaded());
@@ -192,7 +196,8 @@ TEST_F(AdsTest, APictureThatNeverArrivesLeavesAPlaceholderThatIgnoresTaps) {
     engine.Step();
     EXPECT_EQ(Find<NumLockView>(), nullptr);
     eng::UIRoot* root = eng::UIRoot::Find();
-    EXPECT_EQ(root->GetObject().GetComponentInChildren<NumLockView>(true), nullptr) << "no gate for a placeholder";
+    EXPECT_EQ(root->GetObject().GetComponentInChildren<NumLockView>(true), nullptr)
+        << "no gate for a placeholder";
 }
 
 TEST_F(AdsTest, PictureNamesThatAreNotPlainNamesAreNeverAsked) {
@@ -204,7 +209,8 @@ TEST_F(AdsTest, PictureNamesThatAreNotPlainNamesAreNeverAsked) {
     EXPECT_FALSE(engine.Traced("http", "AdConfig.png"));
     EXPECT_FALSE(engine.Traced("http", "Icon_Train?x"));
     EXPECT_TRUE(engine.Traced("log", "is not only letters, digits, _ and -: skipped"));
-    for (AdItem* item : All<AdItem>(view)) EXPECT_FALSE(item->Loaded());
+    for (AdItem* item : All<AdItem>(view))
+        EXPECT_FALSE(item->Loaded());
 }
 
 TEST_F(AdsTest, AStorePageOpensOnlyBehindTheGateAndOnlyWhenItIsSafe) {
@@ -216,7 +222,8 @@ TEST_F(AdsTest, AStorePageOpensOnlyBehindTheGateAndOnlyWhenItIsSafe) {
     eng::Object& root = eng::UIRoot::Find()->GetObject();
     items[1]->OnTap();
     engine.Step();
-    EXPECT_EQ(root.GetComponentInChildren<NumLockView>(true), nullptr) << "a file address is not a store page";
+    EXPECT_EQ(root.GetComponentInChildren<NumLockView>(true), nullptr)
+        << "a file address is not a store page";
     items[0]->OnTap();
     engine.Step();
     NumLockView* gate = root.GetComponentInChildren<NumLockView>(true);
@@ -255,7 +262,8 @@ TEST_F(AdsTest, ASmallDragDoesNothingAndABigOneStepsTheCarousel) {
     ASSERT_NE(carousel, nullptr);
     auto xs = [&] {
         std::vector<float> v;
-        for (AdPoster* p : posters) v.push_back(p->GetObject().GetTransform().LocalPosition().x);
+        for (AdPoster* p : posters)
+            v.push_back(p->GetObject().GetTransform().LocalPosition().x);
         return v;
     };
     const std::vector<float> before = xs();

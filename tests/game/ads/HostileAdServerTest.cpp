@@ -20,11 +20,16 @@ std::string ValidCatalogue() {
 }
 
 void Everywhere(httplib::Server& s, std::string body) {
-    s.Get(R"(/.*)", [body](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); });
+    s.Get(R"(/.*)", [body](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "application/json");
+    });
 }
 
 const Hostile Cases[] = {
-    {"oversized body", [](httplib::Server& s) { Everywhere(s, "{\"Type\": 0, \"x\": \"" + std::string(3 << 20, 'a') + "\"}"); }},
+    {"oversized body",
+     [](httplib::Server& s) {
+         Everywhere(s, "{\"Type\": 0, \"x\": \"" + std::string(3 << 20, 'a') + "\"}");
+     }},
     {"slow drip",
      [](httplib::Server& s) {
          s.Get(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
@@ -46,18 +51,24 @@ const Hostile Cases[] = {
      }},
     {"redirect to a file",
      [](httplib::Server& s) {
-         s.Get(R"(/.*)", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+         s.Get(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
+             res.set_redirect("file:///etc/passwd");
+         });
      }},
     {"redirect loop",
      [](httplib::Server& s) {
-         s.Get(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) { res.set_redirect(req.path); });
+         s.Get(R"(/.*)",
+               [](const httplib::Request& req, httplib::Response& res) { res.set_redirect(req.path); });
      }},
     {"malformed JSON", [](httplib::Server& s) { Everywhere(s, "{\"Type\": 0, \"PosterList\": [1, "); }},
     {"deeply nested JSON",
-     [](httplib::Server& s) { Everywhere(s, "{\"ADItemMessages\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); }},
+     [](httplib::Server& s) {
+         Everywhere(s, "{\"ADItemMessages\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+     }},
     {"wrong types",
      [](httplib::Server& s) {
-         Everywhere(s, R"({"Type": "zero", "PosterNum": 1e300, "PosterList": "2", "GoogleList": [2, "x", null, 1.5],
+         Everywhere(
+             s, R"({"Type": "zero", "PosterNum": 1e300, "PosterList": "2", "GoogleList": [2, "x", null, 1.5],
                           "BGColor": [1, 2], "MaxNum": -5, "_GeneralMode": "yes", "ADUnitMessages": {"AppID": 1},
                           "ADItemMessages": [7, "x", {"AppID": "2", "RandomAd": "yes", "GoogleAdd": 5}]})");
      }},
@@ -75,7 +86,8 @@ const Hostile Cases[] = {
 std::vector<std::string> Listing(const std::string& dir) {
     std::vector<std::string> names;
     for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
-        names.push_back(entry.path().string() + " " + std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+        names.push_back(entry.path().string() + " " +
+                        std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -96,9 +108,11 @@ TEST_P(HostileAdServerTest, EndsInTimeAndTheGamePlaysOn) {
     const int port = http.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     thread = std::thread([this] { http.listen_after_bind(); });
-    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     App* app = App::Instance();
-    for (std::string App::* root : Roots()) app->*root = "http://127.0.0.1:" + std::to_string(port) + "/";
+    for (std::string App::*root : Roots())
+        app->*root = "http://127.0.0.1:" + std::to_string(port) + "/";
 
     engine.LoadScene("title");
     engine.Step();
@@ -110,8 +124,8 @@ TEST_P(HostileAdServerTest, EndsInTimeAndTheGamePlaysOn) {
         const auto before = Clock::now();
         engine.Step();
         slowestFrame = std::max(slowestFrame, std::chrono::duration<double>(Clock::now() - before).count());
-        ended = engine.CountTraced("http", "AdConfig.json") >= 1 && engine.CountTraced("http", "AdTopConfig.json") >= 1 &&
-                eng::HttpRequest::Running() == 0;
+        ended = engine.CountTraced("http", "AdConfig.json") >= 1 &&
+                engine.CountTraced("http", "AdTopConfig.json") >= 1 && eng::HttpRequest::Running() == 0;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     EXPECT_TRUE(ended);
