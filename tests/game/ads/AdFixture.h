@@ -82,6 +82,11 @@ protected:
         }
         return true;
     }
+    /// Steps until no download runs, then two frames more for the routines that waited on them.
+    void Settle() {
+        RunUntil([] { return eng::HttpRequest::Running() == 0; });
+        engine.Step(2);
+    }
     /// Steps until `count` requests to addresses containing `part` have ended.
     bool WaitForRequests(const std::string& part, int count = 1, double seconds = 15) {
         return RunUntil([&] { return engine.CountTraced("http", part) >= count; }, seconds);

@@ -38,8 +38,7 @@ protected:
         }
         EXPECT_NE(view, nullptr);
         engine.RunFor(seconds);
-        RunUntil([this] { return eng::HttpRequest::Running() == 0; });
-        engine.Step(2);
+        Settle();
         return view;
     }
     template <class T> std::vector<T*> All(AdView* view) {
@@ -89,7 +88,7 @@ TEST_F(AdsTest, RandomModeFeaturesAnAppOnlyAboveThreePosters) {
         AdButton* button = TitleWith(catalogue);
         ASSERT_NE(button, nullptr);
         engine.RunFor(0.5f);
-        RunUntil([] { return eng::HttpRequest::Running() == 0; });
+        Settle();
         if (posters <= 3) {
             EXPECT_EQ(button->Featured(), 0);
             EXPECT_FALSE(engine.Traced("http", "Title_"));
@@ -145,8 +144,7 @@ TEST_F(AdsTest, TheStripShowsOnlyWithExactlyThreeApps) {
         LoadTitle();
         ASSERT_TRUE(WaitForRequests("AdTopConfig.json"));
         engine.RunFor(0.3f);
-        RunUntil([] { return eng::HttpRequest::Running() == 0; });
-        engine.Step(2);
+        Settle();
         AiAdPanel* strip = Find<AiAdPanel>();
         ASSERT_NE(strip, nullptr);
         EXPECT_EQ(strip->Shown(), count == 3);
@@ -166,7 +164,7 @@ TEST_F(AdsTest, TheAppleChannelAsksTheChineseServerOnlyInChina) {
         App::Instance()->_CountryCode = country;
         LoadTitle();
         engine.RunFor(1);
-        RunUntil([] { return eng::HttpRequest::Running() == 0; });
+        Settle();
         const bool china = std::string(country) == "CN";
         EXPECT_EQ(engine.Traced("http", server->Root() + "ad2/AdConfig.json"), china);
         EXPECT_EQ(Find<AdButton>() != nullptr, china) << "no server for that country: the button goes";
@@ -185,7 +183,7 @@ TEST_F(AdsTest, APictureThatNeverArrivesLeavesAPlaceholderThatIgnoresTaps) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitForRequests("Texture/Missing.png", AdPictureView::MaxFetches));
     engine.RunFor(1);
-    RunUntil([] { return eng::HttpRequest::Running() == 0; });
+    Settle();
     EXPECT_EQ(engine.CountTraced("http", "Texture/Missing.png 404"), AdPictureView::MaxFetches)
         << "four fetches, no more";
     std::vector<AdItem*> items = All<AdItem>(view);
@@ -229,9 +227,7 @@ TEST_F(AdsTest, AStorePageOpensOnlyBehindTheGateAndOnlyWhenItIsSafe) {
     NumLockView* gate = root.GetComponentInChildren<NumLockView>(true);
     ASSERT_NE(gate, nullptr);
     EXPECT_TRUE(opened.empty()) << "nothing opens before the gate is passed";
-    engine.RunFor(NumLockView::ReadSeconds);
-    Tap(*Answer(gate, gate->AnswerIndex()));
-    engine.RunFor(NumLockView::RemoveAfter + 0.05f);
+    Solve(gate);
     EXPECT_EQ(opened, std::vector<std::string>{items[0]->Message().GoogleAdd});
 }
 

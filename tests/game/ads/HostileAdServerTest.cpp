@@ -131,7 +131,7 @@ TEST_P(HostileAdServerTest, EndsInTimeAndTheGamePlaysOn) {
     EXPECT_TRUE(ended);
     EXPECT_LT(seconds, 15.0);
     engine.RunFor(1);
-    RunUntil([] { return eng::HttpRequest::Running() == 0; });
+    Settle();
 
     EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "title");
     AdButton* button = Find<AdButton>();
