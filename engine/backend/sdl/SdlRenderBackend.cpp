@@ -7,7 +7,9 @@
 #include "engine/core/Resources.h"
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
+#include "engine/render/Photograph.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -100,9 +102,9 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     // SDL's textures hold their rows top first, as pictures are shown, so that an upright picture is
     // a plain copy (a flipped one costs the software renderer a temporary surface the size of the
     // destination); our v = 1 is SDL's row 0. Only the rows changed since the last upload go (a
-    // painted stroke is a few rows of the body).
+    // painted stroke is a few rows of the body). A fresh copy takes every row and leaves the changed
+    // ones to another target (a photograph) that has an older copy.
     const Texture::RowSpan rows = fresh ? Texture::RowSpan{0, t.Height()} : t.TakeChangedRows();
-    if (fresh) t.TakeChangedRows();
     if (rows.count > 0) {
         const size_t rowBytes = size_t(t.Width()) * 4;
         m_UploadRows.resize(rowBytes * size_t(rows.count));
@@ -113,7 +115,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         const SDL_Rect changed{0, t.Height() - rows.first - rows.count, t.Width(), rows.count};
         SDL_UpdateTexture(up.texture, &changed, m_UploadRows.data(), int(rowBytes));
     }
-    MeasureOpacity(t, up, fresh ? 0 : rows.first, fresh ? t.Height() : rows.count, fresh);
+    MeasureOpacity(t, up, rows.first, rows.count, fresh);
     up.version = t.Version();
     return up.texture;
 }
@@ -673,8 +675,20 @@ void RegisterImageLoaders() {
     SpriteAtlas::RegisterLoader();
 }
 
+namespace {
+/// Photographs draw with the software renderer on a picture of their own, whatever draws the screen.
+void UseSoftwarePhotographs() {
+    Photograph::SetTargetMaker([](int width, int height) -> std::unique_ptr<RenderBackend> {
+        auto target = std::make_unique<SdlRenderBackend>(width, height);
+        if (!target->Ok()) return nullptr;
+        return target;
+    });
+}
+} // namespace
+
 std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
     RegisterImageLoaders();
+    UseSoftwarePhotographs();
     if (!video.Renderer()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(
         std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless()));
@@ -682,9 +696,18 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
 
 std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height) {
     RegisterImageLoaders();
+    UseSoftwarePhotographs();
     auto backend = std::make_unique<SdlRenderBackend>(width, height);
     if (!backend->Ok()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(std::move(backend));
+}
+
+std::unique_ptr<RenderSystem> CreateUndrawnRenderSystem(int width, int height) {
+    RegisterImageLoaders();
+    UseSoftwarePhotographs();
+    auto system = std::make_unique<RenderSystem>(nullptr);
+    Screen::SetSize(width, height);
+    return system;
 }
 
 } // namespace eng::sdl
