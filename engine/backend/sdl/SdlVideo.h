@@ -3,6 +3,7 @@
 // Drawing on it, and showing the frame, is the drawing system's (SdlRenderBackend).
 #include "engine/core/System.h"
 
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -24,6 +25,12 @@ public:
     int Height() const { return m_Height; }
     bool Headless() const { return m_Headless; }
     SDL_Renderer* Renderer() const { return m_Renderer; }
+    /// The window; null when headless.
+    SDL_Window* Window() const { return m_Window; }
+    /// Sees each window event before the game does (the debug console's toolkit); an event it
+    /// returns true for does not reach the game's input. Null removes it.
+    using EventObserver = std::function<bool(const SDL_Event&)>;
+    void SetEventObserver(EventObserver observer) { m_Observer = std::move(observer); }
 
 private:
     void FeedInput(const SDL_Event& e);
@@ -34,6 +41,7 @@ private:
     SDL_Window* m_Window = nullptr;
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    EventObserver m_Observer;
 };
 
 } // namespace eng::sdl
