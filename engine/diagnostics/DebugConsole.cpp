@@ -1,5 +1,7 @@
 #include "engine/diagnostics/DebugConsole.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 
@@ -15,27 +17,33 @@ void DebugConsole::SetOpen(bool open) {
 }
 
 void DebugConsole::BeginFrame() {
-    NoteFrameTime();
+    NoteLastFrame();
     bool tapped = m_Tap.Update(Input::Touches(), Input::ScreenSize().y);
     if (tapped || Input::GetKeyDown(ToggleKey)) SetOpen(!m_Open);
+    if (m_Open) RefreshSceneSummary();
 }
 
 void DebugConsole::Render() {
     if (m_Open && m_View) m_View->Draw(*this);
 }
 
-void DebugConsole::NoteFrameTime() {
-    auto now = std::chrono::steady_clock::now();
-    if (m_LastFrameStart) {
-        float ms = std::chrono::duration<float, std::milli>(now - *m_LastFrameStart).count();
-        m_FrameMs[size_t(m_FrameCount % History)] = ms;
-        ++m_FrameCount;
-    }
-    m_LastFrameStart = now;
+void DebugConsole::NoteLastFrame() {
+    const FrameCounts& last = FrameStats::Last();
+    if (last.ms <= 0) return; // no frame has finished yet
+    m_LastFrame = last;
+    m_FrameMs[size_t(m_FrameCount % History)] = float(last.ms);
+    ++m_FrameCount;
 }
 
-float DebugConsole::LastFrameMs() const {
-    return m_FrameCount == 0 ? 0.0f : m_FrameMs[size_t((m_FrameCount - 1) % History)];
+void DebugConsole::RefreshSceneSummary() {
+    const Scene* scene = Engine::Get().Scenes().ActiveScene();
+    // Summing a scene's frames sorts them all: twice a second is plenty, or when the scene changed.
+    bool current = m_SceneSummary && scene && m_SceneSummary->scene == scene->Name();
+    if (current && m_FrameCount % 30 != 0) return;
+    m_SceneSummary.reset();
+    if (!scene) return;
+    for (SceneFrameSummary& s : FrameStats::Summaries())
+        if (s.scene == scene->Name()) m_SceneSummary = std::move(s);
 }
 
 std::vector<float> DebugConsole::FrameMsHistory() const {

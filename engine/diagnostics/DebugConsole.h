@@ -1,14 +1,15 @@
 #pragma once
 // The on-screen debug console of test builds: the engine log with a level filter, the scene and
-// the frame time, over the game. F1 or a four-finger tap opens and closes it. Release builds leave
-// it out altogether (the TOYCARS_CONSOLE build option).
+// the frame statistics (the engine's own counters, the ones --stats prints), over the game. F1 or a
+// four-finger tap opens and closes it. Release builds leave it out altogether (the TOYCARS_CONSOLE build
+// option).
+#include "engine/core/FrameStats.h"
 #include "engine/core/System.h"
 #include "engine/diagnostics/ConsoleLog.h"
 #include "engine/diagnostics/ConsoleView.h"
 #include "engine/diagnostics/FourFingerTap.h"
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,10 +40,12 @@ public:
     /// The log lines the console shows, oldest first.
     std::vector<const ConsoleLine*> VisibleLines() const { return m_Log.LinesAtOrAbove(m_MinimumLevel); }
 
-    /// Wall-clock milliseconds between the last two frames (0 before the second frame).
-    float LastFrameMs() const;
+    /// What the engine counted in the last finished frame (its time, draws, allocations).
+    const FrameCounts& LastFrame() const { return m_LastFrame; }
     /// The last History frame times in milliseconds, oldest first (fewer at the start).
     std::vector<float> FrameMsHistory() const;
+    /// The active scene's frames so far (median, p95, worst), refreshed twice a second while open.
+    const std::optional<SceneFrameSummary>& SceneSummary() const { return m_SceneSummary; }
 
     /// Reads the toggle key and four-finger taps, after input was read.
     void BeginFrame() override;
@@ -51,15 +54,17 @@ public:
     int Order() const override { return 110; }
 
 private:
-    void NoteFrameTime();
+    void NoteLastFrame();
+    void RefreshSceneSummary();
     std::unique_ptr<ConsoleView> m_View;
     ConsoleLog m_Log;
     FourFingerTap m_Tap;
     bool m_Open = false;
     LogLevel m_MinimumLevel = LogLevel::Info;
-    std::optional<std::chrono::steady_clock::time_point> m_LastFrameStart;
+    FrameCounts m_LastFrame;
     std::array<float, History> m_FrameMs{};
     int m_FrameCount = 0;
+    std::optional<SceneFrameSummary> m_SceneSummary;
 };
 
 } // namespace eng

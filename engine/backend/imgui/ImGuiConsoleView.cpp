@@ -148,15 +148,20 @@ private:
 
     void DrawFrameTimes(const DebugConsole& console) {
         const Scene* scene = Engine::Get().Scenes().ActiveScene();
-        float ms = console.LastFrameMs();
-        ImGui::Text("Scene %s   frame %.1f ms (%.0f fps)   game dt %.1f ms",
-                    scene ? scene->Name().c_str() : "-", double(ms), ms > 0 ? 1000.0 / double(ms) : 0.0,
+        const FrameCounts& f = console.LastFrame();
+        ImGui::Text("Scene %s   frame %.2f ms   game dt %.1f ms", scene ? scene->Name().c_str() : "-", f.ms,
                     double(Time::UnscaledDeltaTime() * 1000));
+        ImGui::Text("Draws %d, texture switches %d, triangles %lld   heap allocations %lld", f.draws,
+                    f.textureSwitches, f.triangles, f.allocations);
+        ImGui::Text("Physics steps %d (%lld allocations)", f.physicsSteps, f.stepAllocations);
         if (const RenderSystem* render = Engine::Get().GetSystem<RenderSystem>()) {
             const RenderSystem::Stats& st = render->LastStats();
-            ImGui::Text("Renderers drawn %d, culled %d   triangles %d   cameras %d", st.renderersDrawn,
-                        st.renderersCulled, st.triangles, st.cameras);
+            ImGui::SameLine();
+            ImGui::Text("   renderers drawn %d, culled %d", st.renderersDrawn, st.renderersCulled);
         }
+        if (const auto& s = console.SceneSummary())
+            ImGui::Text("This scene: %d frames, median %.2f ms, p95 %.2f ms, worst %.2f ms", s->frames,
+                        s->medianMs, s->p95Ms, s->worstMs);
         std::vector<float> history = console.FrameMsHistory();
         float top =
             std::max(33.4f, history.empty() ? 0.0f : *std::max_element(history.begin(), history.end()));

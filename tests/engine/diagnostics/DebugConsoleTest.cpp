@@ -164,11 +164,18 @@ TEST_F(DebugConsoleTest, ALongSessionKeepsOnlyTheNewestLines) {
     EXPECT_EQ(console->Lines().Lines().front().message, "line 5");
 }
 
-TEST_F(DebugConsoleTest, ItTimesTheFrames) {
+TEST_F(DebugConsoleTest, ItShowsTheEnginesFrameCounters) {
+    console->SetOpen(true);
     engine.Step(5);
-    EXPECT_GT(console->LastFrameMs(), 0.0f);
-    EXPECT_LE(console->FrameMsHistory().size(), size_t(eng::DebugConsole::History));
+    // The frame before the last: what the engine counted for it, as --stats sums it up.
+    EXPECT_GT(console->LastFrame().ms, 0.0);
+    EXPECT_GT(console->LastFrame().draws, 0) << "a level draws";
+    EXPECT_GT(console->LastFrame().triangles, 0);
     EXPECT_GE(console->FrameMsHistory().size(), size_t(5));
+    EXPECT_LE(console->FrameMsHistory().size(), size_t(eng::DebugConsole::History));
+    ASSERT_TRUE(console->SceneSummary());
+    EXPECT_EQ(console->SceneSummary()->scene, "exp1");
+    EXPECT_GT(console->SceneSummary()->frames, 10);
 }
 
 } // namespace
