@@ -12,7 +12,7 @@ namespace levelconv {
 inline constexpr const char* LevelSelectScene = "selectexp";
 
 struct LevelCard {
-    std::string level; ///< The level's scene name, e.g. "exp2".
+    std::string level;   ///< The level's scene name, e.g. "exp2".
     std::string picture; ///< The card's sprite, e.g. "Textures/UI/Garage#Card1".
 };
 
