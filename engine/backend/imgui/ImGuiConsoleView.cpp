@@ -80,7 +80,10 @@ public:
         ImGui::DestroyContext(m_Context);
     }
 
-    void OnOpenChanged(bool open) override { m_Open = open; }
+    void OnOpenChanged(bool open) override {
+        m_Open = open;
+        m_Finger = {};
+    }
 
     void Draw(DebugConsole& console) override {
         ImGui::SetCurrentContext(m_Context);
@@ -99,6 +102,7 @@ private:
         ImGui_ImplSDLRenderer_NewFrame();
         if (InWindow()) {
             ImGui_ImplSDL2_NewFrame();
+            ApplyFinger();
         } else {
             FeedFromTouches();
         }
@@ -117,12 +121,40 @@ private:
         io.MouseDown[0] = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
     }
 
-    // Presses on the open console are the tester's, not the game's.
+    // SDL makes no mouse events from touches here (the game reads the fingers themselves), so on a
+    // touch screen the toolkit's pointer follows the first finger.
+    void TrackFinger(const SDL_Event& e) {
+        if (e.type != SDL_FINGERDOWN && e.type != SDL_FINGERMOTION && e.type != SDL_FINGERUP) return;
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+        if (e.type == SDL_FINGERDOWN && !m_Finger.down) {
+            m_Finger = {e.tfinger.fingerId, true, true, true, {}};
+        } else if (!m_Finger.active || e.tfinger.fingerId != m_Finger.id) {
+            return;
+        }
+        m_Finger.at = {e.tfinger.x * float(m_Video->Width()), e.tfinger.y * float(m_Video->Height())};
+        if (e.type == SDL_FINGERUP) m_Finger.down = false;
+    }
+
+    void ApplyFinger() {
+        if (!m_Finger.active) return;
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = m_Finger.at;
+        // A tap shorter than a frame still shows as pressed for one frame.
+        io.MouseDown[0] = m_Finger.down || m_Finger.pressed;
+        // The frame that shows the release keeps the finger's place, so a tap lands where it was.
+        if (!m_Finger.down && !m_Finger.pressed) m_Finger.active = false;
+        m_Finger.pressed = false;
+    }
+
+    // The toolkit hears the window only while the console is open (closed, nothing would read what
+    // it queues); presses on the open console are the tester's, not the game's.
     bool OnWindowEvent(const SDL_Event& e) {
+        if (!m_Open) return false;
         ImGui::SetCurrentContext(m_Context);
         ImGui_ImplSDL2_ProcessEvent(&e);
+        TrackFinger(e);
         ImVec2 at;
-        if (!m_Open || !PressPosition(e, m_Video->Width(), m_Video->Height(), at)) return false;
+        if (!PressPosition(e, m_Video->Width(), m_Video->Height(), at)) return false;
         return at.x >= m_WindowMin.x && at.y >= m_WindowMin.y && at.x < m_WindowMax.x && at.y < m_WindowMax.y;
     }
 
@@ -212,6 +244,14 @@ private:
     float m_Scale = 1;
     bool m_Open = false;
     ImVec2 m_WindowMin{0, 0}, m_WindowMax{0, 0};
+    struct Finger {
+        SDL_FingerID id = 0;
+        bool active = false; // the pointer follows it, up to the frame that shows it lifted
+        bool down = false;
+        bool pressed = false; // went down since the last frame
+        ImVec2 at{0, 0};
+    };
+    Finger m_Finger;
 };
 
 } // namespace
