@@ -14,8 +14,28 @@ ConsoleLog::~ConsoleLog() {
 }
 
 void ConsoleLog::Add(LogLevel level, std::string_view message) {
+    ConsoleLine line{Time::TimeSinceStart(), level, std::string(message)};
+    if (std::this_thread::get_id() == m_MainThread) {
+        Keep(std::move(line));
+        return;
+    }
+    std::lock_guard lock(m_WorkerMutex);
+    if (m_WorkerLines.size() < Capacity) m_WorkerLines.push_back(std::move(line));
+}
+
+void ConsoleLog::TakeWorkerLines() {
+    std::vector<ConsoleLine> lines;
+    {
+        std::lock_guard lock(m_WorkerMutex);
+        lines.swap(m_WorkerLines);
+    }
+    for (ConsoleLine& line : lines)
+        Keep(std::move(line));
+}
+
+void ConsoleLog::Keep(ConsoleLine line) {
     if (m_Lines.size() >= Capacity) m_Lines.pop_front();
-    m_Lines.push_back({Time::TimeSinceStart(), level, std::string(message)});
+    m_Lines.push_back(std::move(line));
 }
 
 std::vector<const ConsoleLine*> ConsoleLog::LinesAtOrAbove(LogLevel minimum) const {

@@ -1,10 +1,13 @@
 #pragma once
-// The last lines of the engine log, kept for the debug console from the moment it exists.
+// The last lines of the engine log, kept for the debug console from the moment it exists. Lines
+// written on a worker thread wait in a queue of their own until the main thread takes them in.
 #include "engine/core/Log.h"
 
 #include <cstddef>
 #include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -30,11 +33,17 @@ public:
     /// The lines at `minimum` or above, oldest first.
     std::vector<const ConsoleLine*> LinesAtOrAbove(LogLevel minimum) const;
     void Clear() { m_Lines.clear(); }
+    /// Main thread: takes in the lines that worker threads wrote meanwhile.
+    void TakeWorkerLines();
 
 private:
     void Add(LogLevel level, std::string_view message);
+    void Keep(ConsoleLine line);
     std::deque<ConsoleLine> m_Lines;
     int m_ListenerId = 0;
+    std::thread::id m_MainThread = std::this_thread::get_id();
+    std::mutex m_WorkerMutex;
+    std::vector<ConsoleLine> m_WorkerLines;
 };
 
 } // namespace eng

@@ -17,6 +17,7 @@ void DebugConsole::SetOpen(bool open) {
 }
 
 void DebugConsole::BeginFrame() {
+    m_Log.TakeWorkerLines();
     NoteLastFrame();
     bool tapped = m_Tap.Update(Input::Touches(), Input::ScreenSize().y);
     if (tapped || Input::GetKeyDown(ToggleKey)) SetOpen(!m_Open);

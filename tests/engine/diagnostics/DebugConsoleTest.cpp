@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -154,6 +155,15 @@ TEST_F(DebugConsoleTest, ItShowsTheLogAndFiltersByLevel) {
     engine.Step(2);
     EXPECT_EQ(console->MinimumLevel(), LogLevel::Error);
     EXPECT_EQ(shown(), (Lines{"error the garage is full"}));
+}
+
+TEST_F(DebugConsoleTest, LinesFromAWorkerThreadComeInOnTheNextFrame) {
+    console->ClearLog();
+    std::thread([] { eng::Log::Warning("the download stalled"); }).join();
+    EXPECT_TRUE(console->VisibleLines().empty()) << "not before the main thread takes them in";
+    engine.Step();
+    ASSERT_EQ(console->VisibleLines().size(), 1u);
+    EXPECT_EQ(console->VisibleLines()[0]->message, "the download stalled");
 }
 
 TEST_F(DebugConsoleTest, ALongSessionKeepsOnlyTheNewestLines) {
