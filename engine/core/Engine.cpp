@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpRequest.h"
 
 #include <algorithm>
 #include <cassert>
@@ -68,6 +69,7 @@ Engine::~Engine() {
     // renderer goes, which frees them all.
     while (!m_Systems.empty())
         m_Systems.pop_back();
+    HttpRequest::WaitForAll();
     Resources::Clear();
     g_Engine = nullptr;
 }
