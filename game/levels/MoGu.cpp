@@ -27,7 +27,8 @@ void MoGu::Start() {
 }
 
 void MoGu::Open() {
-    auto* renderer = GetObject().GetComponent<eng::Renderer>();
+    // Its pictures (stem, cap) may sit on children.
+    auto* renderer = GetObject().GetComponentInChildren<eng::Renderer>();
     if (m_Open || !renderer || !renderer->IsVisible()) return;
     m_Open = true;
     if (auto* animator = GetObject().GetComponent<eng::Animator>()) animator->Play("Open");

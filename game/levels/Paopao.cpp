@@ -5,6 +5,7 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "game/car/Car.h"
 #include "game/core/App.h"
@@ -63,6 +64,14 @@ void Paopao::End() {
     } else if (visible && audio) {
         if (eng::AudioSource* pop = audio->PlayOneShot("big_bubble_pop", 1, 1)) pop->SetVolume(EmptyPopVolume);
     }
+}
+
+void Paopao::FixedUpdate() {
+    Car* car = m_Car.Get();
+    eng::Rigidbody2D* body = car ? car->Chassis() : nullptr;
+    if (!body) return;
+    float tilt = std::remainder(body->Rotation(), 360.0f);
+    body->SetAngularVelocity(-tilt * UprightRate);
 }
 
 void Paopao::OnDisable() {

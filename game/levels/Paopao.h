@@ -27,6 +27,8 @@ public:
     static constexpr float EmptyPopVolume = 0.5f;
     /// Seconds after letting the car go before a finger still held drives it again.
     static constexpr float ResumeAfter = 1.2f;
+    /// Turn rate towards upright of a held car, degrees a second per degree of tilt.
+    static constexpr float UprightRate = 1.5f;
 
     /// Seconds before its animation starts.
     float _Delay = 0;
@@ -44,6 +46,8 @@ public:
     void Start() override;
     /// A bubble switched off or removed while holding the car gives it back.
     void OnDisable() override;
+    /// Turns the car it holds gently back upright, so it floats rather than tumbles.
+    void FixedUpdate() override;
 
 private:
     void OnTouch(eng::Object& self, eng::Collider2D& other);

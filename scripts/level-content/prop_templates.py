@@ -57,10 +57,10 @@ def event(t, function, text=""):
 
 # Knock-through props: a box and a bone standing on the road; the car shoves them, then drives through.
 save('Box', obj('Box', comps=[
-    spr('Box', 9), {"type": "BoxCollider2D", "_Size": [1.0, 1.0]}, body(_Mass=60), {"type": "Box"}],
+    spr('Box', 9), {"type": "BoxCollider2D", "_Size": [1.0, 1.0]}, body(_Mass=60, _LinearDrag=4, _AngularDrag=3), {"type": "Box"}],
     layer="Props"))
 save('Bone', obj('Bone', comps=[
-    spr('Bone', 9), {"type": "BoxCollider2D", "_Size": [1.5, 0.5]}, body(_Mass=30),
+    spr('Bone', 9), {"type": "BoxCollider2D", "_Size": [1.5, 0.5]}, body(_Mass=30, _LinearDrag=4, _AngularDrag=3),
     {"type": "Box", "_IsBox": False}], layer="Props"))
 
 # A balloon floating at the height of the car's body: a knock sends it up and away.
@@ -84,26 +84,29 @@ save('BalloonBunch', leashed('BalloonBunch', 'BallFuck', ['Balloon0', 'Balloon1'
 save('BalloonPair', leashed('BalloonPair', 'Fuck', ['Balloon2', 'Balloon0'], [[-0.25, 0.6, 0], [0.25, 0.55, 0]],
                             0.5, 3))
 
-# The springy mushroom: it stands behind the road; its pad lies on the road in front of it. "Open"
-# squashes and stretches the cap and bursts at 0.2 s (the pad jumps, the items fly out).
+# The springy mushroom: it stands behind the road, big enough to be seen over the car; its pad lies on
+# the road in front of it. "Open" squashes and stretches the cap and bursts at 0.2 s (the pad jumps,
+# the items fly out of the cap).
+CAP_Y = 2.45
 save('Mushroom', obj('Mushroom', comps=[
-    spr('MushroomStem', 3),
     {"type": "Animator", "_DefaultState": "Idle", "_States": [
         {"_Name": "Idle"}, {"_Name": "Open", "_Clip": "Animations/Levels/MushroomOpen"}]},
     {"type": "MoGu", "_Items": ["./Items/Item 0", "./Items/Item 1", "./Items/Item 2"], "_Land": "./Land"}],
-    position=[0, 0, 0], children=[
-    obj('Cap', [0, 1.25, 0], [spr('MushroomCap', 4)]),
-    obj('Items', [0, 1.6, 0], children=[
-        obj('Item %d' % i, [0.5 * (i - 1), 0, 0], [spr('MushroomItem%d' % i, 14, _Color="#FFFFFF00"),
+    children=[
+    obj('Stem', [0, 1.0, 0], [spr('MushroomStem', 3)], scale=[1.5, 1.5, 1]),
+    obj('Cap', [0, CAP_Y, 0], [spr('MushroomCap', 4)], scale=[1.5, 1.5, 1]),
+    obj('Items', [0, CAP_Y + 0.5, 0], children=[
+        obj('Item %d' % i, [0.6 * (i - 1), 0, 0], [spr('MushroomItem%d' % i, 14, _Color="#FFFFFF00"),
                                                   body("Kinematic", _Mass=1)]) for i in range(3)]),
-    obj('Land', [0, -0.62, 0], [
+    obj('Land', [0, 0, 0], [
         spr('MushroomLand', 9), body("Kinematic", _Mass=20000, _FreezeRotation=True),
         {"type": "PolygonCollider2D", "_Points": [[-1.2, -0.16], [1.2, -0.16], [0.9, 0.14], [-0.9, 0.14]]}],
         tag="Terrain", layer="Terrain")]))
 clip('MushroomOpen', 0.6, [
-    curve('Cap', 'scale', [(0, [1, 1, 1]), (0.15, [1.15, 0.75, 1]), (0.3, [0.9, 1.25, 1]), (0.6, [1, 1, 1])],
+    curve('Cap', 'scale', [(0, [1.5, 1.5, 1]), (0.15, [1.7, 1.1, 1]), (0.3, [1.35, 1.85, 1]), (0.6, [1.5, 1.5, 1])],
           'easeInOutSine'),
-    curve('Cap', 'position.y', [(0, 1.25), (0.15, 1.1), (0.3, 1.5), (0.6, 1.25)], 'easeInOutSine')],
+    curve('Cap', 'position.y', [(0, CAP_Y), (0.15, CAP_Y - 0.25), (0.3, CAP_Y + 0.4), (0.6, CAP_Y)],
+          'easeInOutSine')],
     [event(0.2, 'Burst')])
 
 # The bubble: it waits at its spot (bobbing), floats up and to the right, bursts (End) and comes back
@@ -125,7 +128,7 @@ save('Bubble', obj('Bubble', children=[
         {"type": "SpringJoint2D", "enabled": False, "_Distance": 0.2, "_AutoConfigureDistance": False,
          "_Frequency": 2.0, "_DampingRatio": 0.9},
         {"type": "Animator", "_States": [{"_Name": "Float", "_Clip": "Animations/Levels/BubbleFloat"}]},
-        {"type": "Paopao", "_Delay": 1.0}], children=[
+        {"type": "Paopao", "_Delay": 2.5}], children=[
         obj('Look', [0, 0, 0], [spr('Bubble', 62)], scale=[1.9, 1.9, 1])], layer="Trigger")]))
 
 # The dandelion: the car's body in its trigger blows the seeds one of five ways ("FlyType"); "Idle"
@@ -177,25 +180,28 @@ save('IronWheel', obj('IronWheel', children=[
 COLOURS = ['#FF5A5A', '#FFD23C', '#4CC2FF', '#C77DFF']
 bursts = [obj('Burst %d' % i, p, [{
     "type": "ParticleSystem", "_Duration": 0.4, "_Looping": False, "_PlayOnAwake": False, "_EmissionRate": 0,
-    "_Burst": 40, "_StartLifetime": 1.4, "_StartSpeed": 4.5, "_StartSize": 0.3, "_EndSize": 0.15, "_EndAlpha": 0,
-    "_StartColor": COLOURS[i], "_SpreadAngle": 180, "_GravityModifier": 0.25, "_WorldSpace": True,
-    "_MaxParticles": 50, "_Texture": "Area Paint/Particles/Sparkle"}]) for i, p in
-    enumerate([[-2.5, 6.5, 0], [0.5, 7.8, 0], [3.0, 6.2, 0], [5.5, 7.4, 0]])]
+    "_Burst": 60, "_StartLifetime": 1.3, "_StartSpeed": 3.6, "_StartSize": 0.5, "_EndSize": 0.25, "_EndAlpha": 0,
+    "_StartColor": COLOURS[i], "_SpreadAngle": 180, "_GravityModifier": 0.2, "_WorldSpace": True,
+    "_MaxParticles": 70, "_Texture": "Area Paint/Particles/Sparkle"}]) for i, p in
+    enumerate([[7.0, 5.2, 0], [10.0, 6.4, 0], [13.0, 5.0, 0], [16.0, 6.0, 0]])]
 save('Fireworks', obj('Fireworks', comps=[
     {"type": "BoxCollider2D", "_IsTrigger": True, "_Size": [1, 8], "_Offset": [0, 3]}, {"type": "Firework"}],
     layer="Trigger", children=[obj('Box', [-1.2, 0.62, 0], [spr('FireworkBox', 3)])] + bursts))
 
 # Fish: a lone fish, and a school of a mother with her young (the young swim on their own, beside her).
-save('Fish', obj('Fish', comps=[spr('Fish0', 28), {"type": "Fish", "_MaxRange": [6, 0.8], "_MinRange": [-6, -0.8]}]))
+save('Fish', obj('Fish', comps=[spr('Fish0', 28), {"type": "Fish", "_MaxRange": [5, 0.3], "_MinRange": [-5, -0.3]}]))
 save('FishSchool', obj('FishSchool', children=[
     obj('Mother', [0, 0, 0], [spr('FishMother', 30), {"type": "Fish", "_IsMother": True, "_Children": "FishSchool/Young",
-                                                    "_MaxRange": [6, 0.6], "_MinRange": [-6, -0.6]}]),
-    obj('Young', children=[obj('Young %d' % i, p, [spr('Fish%d' % (i % 3), 29), {"type": "ChildFish"}],
-                               scale=[0.4, 0.4, 1])
-                           for i, p in enumerate([[-1.1, 0.5, 0], [-1.3, -0.4, 0], [-2.0, 0.1, 0]])])]))
+                                                    "_MaxRange": [4, 0.3], "_MinRange": [-4, -0.3]}]),
+    # The young's own size (0.3 to 0.5) would make tiny dots of the small pictures: the group doubles them.
+    obj('Young', scale=[2, 2, 1], children=[
+        obj('Young %d' % i, p, [spr('Fish%d' % (i % 3), 29), {"type": "ChildFish"}], scale=[0.4, 0.4, 1])
+        for i, p in enumerate([[-0.55, 0.12, 0], [-0.7, -0.1, 0], [-1.0, 0.02, 0]])])]))
 
 # A chain hanging from an arch with a sweet at its end; it exists only while its marker is in view.
+# Placed with its beam HEIGHT above the road.
 LINKS = 7
+HEIGHT = 6.8
 links = []
 for i in range(LINKS):
     links.append(obj('Link %d' % i, [0, -0.3 - 0.42 * i, 0], children=[
@@ -206,7 +212,10 @@ for i in range(LINKS):
 save('HangingChain', obj('HangingChain', comps=[{"type": "LianZi", "_Alpha": "./Marker"}], children=[
     obj('Marker', [0, -1.6, 0], [spr('Fence', 0, _Color="#FFFFFF00")], scale=[1.5, 3.2, 1]),
     obj('Beam', [0, 0, 0], [{"type": "SpriteRenderer", "_Sprite": "Textures/Mechanisms#Deck", "_SortingOrder": 6}],
-        scale=[0.5, 0.6, 1])] + links + [
+        scale=[0.62, 0.6, 1])] + [
+    obj('Post %d' % i, [x, -HEIGHT / 2, 0], [{"type": "SpriteRenderer", "_Sprite": "Textures/Mechanisms#Post",
+                                             "_SortingOrder": 5}], scale=[0.7, HEIGHT / 3.0, 1])
+    for i, x in enumerate([-1.15, 1.15])] + links + [
     obj('Sweet', [0, -0.3 - 0.42 * LINKS - 0.1, 0], [
         spr('Candy', 8), {"type": "CircleCollider2D", "_Radius": 0.28}, body(_Mass=3, _AngularDrag=1),
         {"type": "HingeJoint2D", "_Anchor": [0, 0.25], "_ConnectedBody": "HangingChain/Link %d" % (LINKS - 1)}],

@@ -221,7 +221,7 @@ TEST_F(Bubbles, ItsAnimationCarriesTheCarUpBurstsAndTheHeldFingerDrivesOn) {
 
 TEST_F(Props, AMushroomThrowsItsPadAndItemsAndClosesAgain) {
     MoGu* mushroom = nullptr;
-    BuildLevel([&] { mushroom = Place("Mushroom", 6, 0.62f)->GetComponent<MoGu>(); });
+    BuildLevel([&] { mushroom = Place("Mushroom", 6, 0)->GetComponent<MoGu>(); });
     engine.Step(2, Frame);
     auto* land = mushroom->_Land->GetComponent<eng::Rigidbody2D>();
     Vector3 landStart = mushroom->_Land->GetTransform().Position();
@@ -248,9 +248,9 @@ TEST_F(Props, AMushroomThrowsItsPadAndItemsAndClosesAgain) {
 TEST_F(Props, AMushroomWithoutItemsOpensAgainAndNoneOpensOffScreen) {
     MoGu *bare = nullptr, *far = nullptr;
     BuildLevel([&] {
-        bare = Place("Mushroom", 6, 0.62f)->GetComponent<MoGu>();
+        bare = Place("Mushroom", 6, 0)->GetComponent<MoGu>();
         bare->_Items.clear();
-        far = Place("Mushroom", 90, 0.62f)->GetComponent<MoGu>();
+        far = Place("Mushroom", 90, 0)->GetComponent<MoGu>();
     });
     engine.Step(2, Frame);
     bare->OpenNow();
