@@ -67,6 +67,13 @@
 #include "game/levels/WateOrder.h"
 #include "game/levels/Water.h"
 #include "game/levels/WaterDetector.h"
+// Ropes and chains.
+#include "game/levels/ropes/Breakable.h"
+#include "game/levels/ropes/KeyButton.h"
+#include "game/levels/ropes/RopeControl.h"
+#include "game/levels/ropes/RopeCutter.h"
+#include "game/levels/ropes/RuntimeRope.h"
+#include "game/levels/ropes/UseLineRenderer.h"
 // Driving: the car.
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
@@ -169,6 +176,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FloatingObject>();
     TypeRegistry::Register<Floating>();
     TypeRegistry::Register<WateOrder>();
+    // Ropes and chains.
+    TypeRegistry::Register<RuntimeRope>();
+    TypeRegistry::Register<UseLineRenderer>();
+    TypeRegistry::Register<RopeCutter>();
+    TypeRegistry::Register<Breakable>();
+    TypeRegistry::Register<RopeControl>();
+    TypeRegistry::Register<KeyButton>();
     // Transport.
     TypeRegistry::Register<Rocket>();
     TypeRegistry::Register<DouDoor>();

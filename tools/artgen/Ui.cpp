@@ -237,6 +237,9 @@ Image BodyButton(int body) {
     return img;
 }
 
+// Cards for the levels there are and a few to come; level expN shows CardN-1.
+constexpr int LevelCardCount = 12;
+
 Image Card(int level) {
     Image img(340, 260);
     cairo_t* cr = img.Cr();
@@ -404,13 +407,14 @@ void DrawUi(Output& out) {
     Atlas garage("Textures/UI/Garage");
     garage.SetNote(
         "Garage tile (Tile; the photo car sits in its window), TileMask (`_Mask`, shown in delete mode), "
-        "body-selection buttons CarButton0..3 (one per body ID), level cards Card0..5, page dots "
+        "body-selection buttons CarButton0..3 (one per body ID), level cards Card0..11 (a level map names "
+        "its card), page dots "
         "Dot and DotOn.");
     garage.Add("Tile", Tile(false));
     garage.Add("TileMask", Tile(true));
     for (int i = 0; i < BodyCount; ++i)
         garage.Add("CarButton" + std::to_string(i), BodyButton(i));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < LevelCardCount; ++i)
         garage.Add("Card" + std::to_string(i), Card(i));
     garage.Add("Dot", PageDot(false));
     garage.Add("DotOn", PageDot(true));

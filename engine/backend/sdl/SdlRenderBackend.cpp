@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/image/Image.h"
@@ -393,6 +394,7 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
     SDL_SetTextureAlphaMod(tex, v[0].a);
     SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    FrameStats::CountDraw(uintptr_t(&texture), 2);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -445,9 +447,11 @@ void SdlRenderBackend::Flush() {
         return;
     }
     SDL_Texture* tex = m_BatchTexture ? Upload(*m_BatchTexture) : nullptr;
-    if (!m_BatchTexture || tex)
+    if (!m_BatchTexture || tex) {
         SDL_RenderGeometry(m_Renderer, tex, reinterpret_cast<const SDL_Vertex*>(m_BatchVertices.data()),
                            int(m_BatchVertices.size()), m_BatchIndices.data(), int(m_BatchIndices.size()));
+        FrameStats::CountDraw(uintptr_t(m_BatchTexture), (long long)(m_BatchIndices.size() / 3));
+    }
     m_BatchVertices.clear();
     m_BatchIndices.clear();
     m_BatchTexture = nullptr;
@@ -480,7 +484,11 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
 
 void SdlRenderBackend::Present() {
     Flush();
-    if (m_Presents && m_Renderer) SDL_RenderPresent(m_Renderer);
+    if (!m_Renderer) return;
+    if (m_Presents)
+        SDL_RenderPresent(m_Renderer);
+    else
+        SDL_RenderFlush(m_Renderer); // off screen: SDL's queue goes out every frame, the picture stays
 }
 
 void SdlRenderBackend::ForgetTexture(const Texture& texture) {
