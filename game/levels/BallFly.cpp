@@ -13,8 +13,8 @@
 
 void BallFly::Start() {
     Collider2DEvent::Attach(GetObject())
-        ->Event_ColliderEnter2D.Add(
-            *this, [this](eng::Object& self, const eng::Collision2D& c) { OnHit(self, c); });
+        ->Event_ColliderEnter2D.Add(*this,
+                                    [this](eng::Object& self, const eng::Collision2D& c) { OnHit(self, c); });
     VisibleEvent::Attach(GetObject())->Event_BecameInvisible.Add(*this, [this] { OnInvisible(); });
 }
 
@@ -27,7 +27,8 @@ void BallFly::OnHit(eng::Object&, const eng::Collision2D&) {
 
 eng::Routine BallFly::LetThrough() {
     co_await eng::WaitSeconds(1);
-    if (Car* car = MS_Exp::LevelCar()) car->IgnoreCollision(GetObject().GetComponent<eng::Collider2D>(), true);
+    if (Car* car = MS_Exp::LevelCar())
+        car->IgnoreCollision(GetObject().GetComponent<eng::Collider2D>(), true);
 }
 
 void BallFly::OnInvisible() {

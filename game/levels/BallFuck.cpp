@@ -13,7 +13,8 @@ void BallFuck::Describe(eng::Fields<BallFuck>& f) {
 void BallFuck::Start() {
     std::vector<eng::Collider2D*> own = eng::Physics2D::CollidersInChildren(GetObject(), true);
     eng::Engine::Get().ForEachObject([&](eng::Object& o) {
-        if (&o == &GetObject() || o.GetScene() != GetObject().GetScene() || !o.GetComponent<BallFuck>()) return;
+        if (&o == &GetObject() || o.GetScene() != GetObject().GetScene() || !o.GetComponent<BallFuck>())
+            return;
         for (eng::Collider2D* theirs : eng::Physics2D::CollidersInChildren(o, true))
             for (eng::Collider2D* mine : own)
                 eng::Physics2D::IgnoreCollision(*mine, *theirs, true);

@@ -18,8 +18,8 @@ void Box::Describe(eng::Fields<Box>& f) {
 
 void Box::Start() {
     Collider2DEvent::Attach(GetObject())
-        ->Event_ColliderEnter2D.Add(
-            *this, [this](eng::Object& self, const eng::Collision2D& c) { OnHit(self, c); });
+        ->Event_ColliderEnter2D.Add(*this,
+                                    [this](eng::Object& self, const eng::Collision2D& c) { OnHit(self, c); });
     VisibleEvent::Attach(GetObject())->Event_BecameInvisible.Add(*this, [this] { OnInvisible(); });
 }
 
@@ -27,7 +27,8 @@ void Box::OnHit(eng::Object&, const eng::Collision2D& c) {
     Car* car = MS_Exp::LevelCar();
     const eng::Object* other = c.OtherObject();
     if (!car || !other) return;
-    if (other != &car->GetObject() && other != car->_LeftWheel.Get() && other != car->_RightWheel.Get()) return;
+    if (other != &car->GetObject() && other != car->_LeftWheel.Get() && other != car->_RightWheel.Get())
+        return;
     if (MgrAudio* audio = App::Audio()) audio->PlayOneShot(_IsBox ? "hit_box" : "bone_touch", 1, 1);
     MgrTool* tool = App::Tool();
     if (!tool) return;
@@ -38,5 +39,6 @@ void Box::OnHit(eng::Object&, const eng::Collision2D& c) {
 }
 
 void Box::OnInvisible() {
-    if (Car* car = MS_Exp::LevelCar()) car->IgnoreCollision(GetObject().GetComponent<eng::Collider2D>(), false);
+    if (Car* car = MS_Exp::LevelCar())
+        car->IgnoreCollision(GetObject().GetComponent<eng::Collider2D>(), false);
 }

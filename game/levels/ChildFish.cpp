@@ -29,8 +29,10 @@ void ChildFish::SwimAfter(const Fish& mother) {
     if (m_Offset == eng::Vector3{}) m_Offset = here - mother.GetTransform().Position();
     float side = mother.GetTransform().LocalScale().x < 0 ? -1.0f : 1.0f;
     GetTransform().SetLocalScale({m_Scale * side, m_Scale, m_Scale});
-    eng::Vector3 target = m_Offset + mother._TargetPos + eng::Vector3{eng::Random::Value(), eng::Random::Value(), 0};
+    eng::Vector3 target =
+        m_Offset + mother._TargetPos + eng::Vector3{eng::Random::Value(), eng::Random::Value(), 0};
     // A new swim replaces the one under way.
     eng::Tween::Stop(GetObject(), eng::TweenKind::MoveTo);
-    eng::Tween::MoveTo(GetObject(), {{"position", target}, {"time", Fish::SwimSeconds}, {"easetype", "linear"}});
+    eng::Tween::MoveTo(GetObject(),
+                       {{"position", target}, {"time", Fish::SwimSeconds}, {"easetype", "linear"}});
 }

@@ -11,6 +11,7 @@ void FengChe::Start() {
         ->Event_ColliderEnter2D.Add(*this, [](eng::Object&, const eng::Collision2D& c) {
             const eng::Object* other = c.OtherObject();
             if (!other || !other->CompareTag("Car")) return;
-            if (MgrAudio* audio = App::Audio()) audio->PlayRandom({"iron_wheel_rotate_1", "iron_wheel_rotate_2"}, false);
+            if (MgrAudio* audio = App::Audio())
+                audio->PlayRandom({"iron_wheel_rotate_1", "iron_wheel_rotate_2"}, false);
         });
 }

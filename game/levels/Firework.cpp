@@ -21,7 +21,8 @@ void Firework::Start() {
 
 void Firework::OnTouch(eng::Object&, eng::Collider2D& other) {
     if (!MS_Exp::IsLevelCarBody(other)) return;
-    if (MgrAudio* audio = App::Audio()) audio->PlayRandom({"fireworks_1", "fireworks_2", "fireworks_3"}, false);
+    if (MgrAudio* audio = App::Audio())
+        audio->PlayRandom({"fireworks_1", "fireworks_2", "fireworks_3"}, false);
     for (auto& effect : m_Particles)
         if (eng::ParticleSystem* p = effect.Get()) p->Play();
 }

@@ -27,7 +27,9 @@ void Fish::Start() {
         if (auto* sprite = GetObject().GetComponent<eng::SpriteRenderer>())
             sprite->_SortingOrder = eng::Random::Value() < 0.5f ? 28 : 92;
     m_Home = GetTransform().Position();
-    if (MgrTool* tool = App::Tool()) tool->RepeatRandomly(&GetObject(), [this] { Swim(); }, 3, 3);
+    if (MgrTool* tool = App::Tool())
+        tool->RepeatRandomly(
+            &GetObject(), [this] { Swim(); }, 3, 3);
     VisibleEvent::Attach(GetObject())->Event_BecameVisible.Add(*this, [this] { Swim(); });
 }
 
@@ -42,7 +44,8 @@ void Fish::Swim() {
     _TargetPos = {m_Home.x + dx, m_Home.y + dy, here.z};
     // A new swim replaces the one under way.
     eng::Tween::Stop(GetObject(), eng::TweenKind::MoveTo);
-    eng::Tween::MoveTo(GetObject(), {{"position", _TargetPos}, {"time", SwimSeconds}, {"easetype", "linear"}});
+    eng::Tween::MoveTo(GetObject(),
+                       {{"position", _TargetPos}, {"time", SwimSeconds}, {"easetype", "linear"}});
     if (!_Children) return;
     std::vector<ChildFish*> young;
     _Children->GetComponentsInChildren(young);

@@ -23,7 +23,9 @@ void MoGu::Start() {
     if (_Land) m_LandStart = _Land->GetTransform().Position();
     for (auto& item : _Items)
         m_ItemStarts.push_back(item ? item->GetTransform().Position() : eng::Vector3{});
-    if (MgrTool* tool = App::Tool()) tool->RepeatRandomly(&GetObject(), [this] { Open(); }, 2, 5);
+    if (MgrTool* tool = App::Tool())
+        tool->RepeatRandomly(
+            &GetObject(), [this] { Open(); }, 2, 5);
 }
 
 void MoGu::Open() {

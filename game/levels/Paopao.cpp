@@ -62,7 +62,8 @@ void Paopao::End() {
         if (visible && audio) audio->PlayOneShot("big_bubble_pop", 1, 1);
         Release();
     } else if (visible && audio) {
-        if (eng::AudioSource* pop = audio->PlayOneShot("big_bubble_pop", 1, 1)) pop->SetVolume(EmptyPopVolume);
+        if (eng::AudioSource* pop = audio->PlayOneShot("big_bubble_pop", 1, 1))
+            pop->SetVolume(EmptyPopVolume);
     }
 }
 
@@ -87,7 +88,8 @@ void Paopao::Release() {
     eng::Ref<Car> handle(car);
     if (MgrTool* tool = App::Tool())
         tool->DelayCall(ResumeAfter, [handle] {
-            if (Car* c = handle.Get(); c && c->GetControlMode() == ControlMode::PlayerControl) c->ResumeFromFingers();
+            if (Car* c = handle.Get(); c && c->GetControlMode() == ControlMode::PlayerControl)
+                c->ResumeFromFingers();
         });
 }
 

@@ -77,6 +77,9 @@ def bump(x, at, height, width):
 def build(name, base, end, ground, props, scenery, coins, extra_layers=()):
     """A level from `base`'s map: ground y = ground(x) from -30 to end + 40, the gate at `end`."""
     m = Map(base)
+    number = int(name[3:])
+    for p in m.m['properties']:
+        if p['name'] == 'card': p['value'] = 'Textures/UI/Garage#Card%d' % (number - 1)
     xs = [float(x) for x in range(-30, int(end + 40) + 1)]
     poly = [{'x': round(x * 100, 1), 'y': round(-ground(x) * 100, 1)} for x in xs]
     terrain = m.layer('Terrain')['objects']
@@ -199,3 +202,34 @@ pond_scenery = trees([5, 10, 22, 34, 53, 67, 82, 97, 118, 130, 141, 150], pond_g
 build('exp10', 'exp4', E10, pond_ground, pond, pond_scenery,
       [8, 16, 24, 36, 52, 58, 67, 86, 90, 94, 108, 120, 140, 152],
       extra_layers=[pond_water])
+
+
+# ---- exp2: fish in its pond (the map is otherwise left as it is) ----
+def add_fish(name, layer_name, spots):
+    path = LEVELS + name + '.tmj'
+    m = json.load(open(path))
+    ox = next(p['value'] for p in m['properties'] if p['name'] == 'OriginX')
+    oy = next(p['value'] for p in m['properties'] if p['name'] == 'OriginY')
+    old = [o['id'] for layer in m['layers'] if layer['name'] == layer_name for o in layer['objects']]
+    layers = [layer for layer in m['layers'] if layer['name'] != layer_name]
+    # Run again, it lays the same objects out under the same ids.
+    next_id = min(old) if old else m['nextobjectid']
+    objects = []
+    for kind, x, y in spots:
+        objects.append({'height': 0, 'id': next_id, 'name': '%s %d' % (kind, len(objects)), 'point': True,
+                        'rotation': 0, 'type': 'Prefabs/Levels/' + kind, 'visible': True, 'width': 0,
+                        'x': round((x - ox) * 100, 1), 'y': round((oy - y) * 100, 1)})
+        next_id += 1
+    at = next(i for i, layer in enumerate(layers) if layer['name'] == 'Level')
+    layers.insert(at, {'draworder': 'topdown', 'id': max(layer['id'] for layer in layers) + 1, 'name': layer_name,
+                       'objects': objects, 'opacity': 1, 'type': 'objectgroup', 'visible': True, 'x': 0, 'y': 0})
+    m['layers'] = layers
+    m['nextobjectid'] = next_id
+    m['nextlayerid'] = max(layer['id'] for layer in layers) + 1
+    with open(path, 'w') as f:
+        json.dump(m, f, indent=1)
+        f.write('\n')
+
+
+# The pond's water spans x 27.6..37.2 with its top at the road and a basin 1 deep.
+add_fish('exp2', 'Fish', [('FishSchool', 32.0, -0.5), ('Fish', 34.5, -0.6)])

@@ -29,7 +29,8 @@ std::vector<const char*> MechanismSounds(const std::string& level) {
     if (level == "exp3") return {"engine_rev", "big_circle"};
     if (level == "exp4") return {"handle_turn", "pulley_metal"};
     if (level == "exp5") return {"big_circle", "track_loop"};
-    if (level == "exp9") return {"hit_box", "bone_touch", "bubble_click2", "big_bubble_pop", "iron_wheel_rotate_"};
+    if (level == "exp9")
+        return {"hit_box", "bone_touch", "bubble_click2", "big_bubble_pop", "iron_wheel_rotate_"};
     if (level == "exp10") return {"hit_box", "bone_touch", "bubble_click2", "big_bubble_pop"};
     return {};
 }

@@ -284,8 +284,10 @@ TEST_F(Props, ADandelionBlowsOnceAndIsReadyAgainAfterGrowingBack) {
     engine.RunFor(0.5f, Frame);
     EXPECT_EQ(animator->CurrentStateName(), "Fly" + std::to_string(way));
     BodyEnters(trigger);
-    EXPECT_EQ(animator->CurrentStateName(), "Fly" + std::to_string(way)) << "a touch while flying does nothing";
-    ASSERT_TRUE(RunUntil([&] { return eng::TweenAlpha::AlphaOf(flower->GetObject()) < 0.05f; }, 3)) << "End fades it";
+    EXPECT_EQ(animator->CurrentStateName(), "Fly" + std::to_string(way))
+        << "a touch while flying does nothing";
+    ASSERT_TRUE(RunUntil([&] { return eng::TweenAlpha::AlphaOf(flower->GetObject()) < 0.05f; }, 3))
+        << "End fades it";
     BodyEnters(trigger);
     EXPECT_FALSE(flower->Ready()) << "nor while it is gone";
     ASSERT_TRUE(RunUntil([&] { return flower->Ready(); }, 4));
@@ -364,7 +366,8 @@ TEST_P(Leashes, APartThatStraysIsPutBackAlongItsDirection) {
 
 INSTANTIATE_TEST_SUITE_P(Props, Leashes,
                          ::testing::Values(LeashCase{"Fuck", 0.95f, 0.7f}, LeashCase{"Fuck", 0.85f, 0.85f},
-                                           LeashCase{"BallFuck", 2.3f, 1.8f}, LeashCase{"BallFuck", 2.1f, 2.1f}));
+                                           LeashCase{"BallFuck", 2.3f, 1.8f},
+                                           LeashCase{"BallFuck", 2.1f, 2.1f}));
 
 TEST_F(Props, NeighbouringBalloonBunchesPassThroughEachOtherButNotThemselves) {
     Object *a = nullptr, *b = nullptr;
