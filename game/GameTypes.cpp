@@ -82,6 +82,7 @@
 #include "game/levels/BallFuck.h"
 #include "game/levels/Box.h"
 #include "game/levels/ChildFish.h"
+#include "game/levels/Drag.h"
 #include "game/levels/FengChe.h"
 #include "game/levels/Fire.h"
 #include "game/levels/Firework.h"
@@ -212,6 +213,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Fish>();
     TypeRegistry::Register<ChildFish>();
     TypeRegistry::Register<LianZi>();
+    TypeRegistry::Register<Drag>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SpriteAnimation>();

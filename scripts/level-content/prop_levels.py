@@ -181,7 +181,11 @@ pond = [
     place('HangingChain', 'HangingChain 0', 27, 6.8), place('HangingChain', 'HangingChain 1', 31, 6.8),
     place('Mushroom', 'Mushroom 0', 62, 0),
     place('Bubble', 'Bubble 0', 74, 1.6),
-    place('Dandelion', 'Dandelion 0', 104, 0),
+    # Pins and sweets high up, for a finger to drag (out of the way of a finger held to drive).
+    place('DragHand', 'DragHand', 0, 0),
+    place('PinAndSweet', 'PinAndSweet 0', 95, 8.0), place('PinAndSweet', 'PinAndSweet 1', 99.5, 7.7),
+    place('Pin', 'Pin 0', 103, 7.9),
+    place('Dandelion', 'Dandelion 0', 106, 0),
     picture('Balloon', 'Balloon 0', 'Balloon1', 112, 1.8, _Sprite='Textures/Props#Balloon1'),
     picture('Balloon', 'Balloon 1', 'Balloon0', 114, 2.5),
     place('BalloonBunch', 'BalloonBunch 0', 124, 0.1),

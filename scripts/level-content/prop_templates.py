@@ -220,3 +220,22 @@ save('HangingChain', obj('HangingChain', comps=[{"type": "LianZi", "_Alpha": "./
         spr('Candy', 8), {"type": "CircleCollider2D", "_Radius": 0.28}, body(_Mass=3, _AngularDrag=1),
         {"type": "HingeJoint2D", "_Anchor": [0, 0.25], "_ConnectedBody": "HangingChain/Link %d" % (LINKS - 1)}],
         tag="candy", layer="Props")]))
+
+# A pin and a sweet on a rope between them, for the finger to drag: the sweet hangs where the rope
+# left it until a finger first pulls it, then swings loose; the pin stays wherever it is put.
+ROPE = 2.2
+save('PinAndSweet', obj('PinAndSweet', comps=[{
+    "type": "RuntimeRope", "chainObject": "Prefabs/Levels/Ropes/RopeLink", "pointA": "PinAndSweet/Pin",
+    "pointB": "PinAndSweet/Sweet", "buildOnStart": True, "useKeys": False, "delay": 0, "hideEndChains": False,
+    "useLineRenderer": True, "ropeMat": "Textures/Ropes/RopeLine", "ropeWidth": 0.12}], children=[
+    obj('Pin', [0, 0, 0], [spr('Tack', 14), {"type": "CircleCollider2D", "_Radius": 0.32, "_Offset": [0, 0.15]},
+                           body("Kinematic", _Mass=2),
+                           {"type": "DistanceJoint2D", "enabled": False, "_AutoConfigureDistance": False}],
+        tag="tack", layer="Props"),
+    obj('Sweet', [0.9, -ROPE, 0], [spr('Candy', 14), {"type": "CircleCollider2D", "_Radius": 0.3},
+                                   body(_Mass=1, _AngularDrag=1)], tag="candy", layer="Props")]))
+# A loose pin without a body: the finger moves it straight.
+save('Pin', obj('Pin', comps=[spr('Tack', 14), {"type": "CircleCollider2D", "_Radius": 0.32, "_Offset": [0, 0.15]}],
+                tag="tack", layer="Props"))
+# The finger-drag tool of a level: it picks pins and sweets (the layer "Props") under a finger.
+save('DragHand', obj('DragHand', comps=[{"type": "Drag", "forTouchScreen": True, "layerMask": 1 << 11}]))

@@ -5,9 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TweenAlpha.h"
@@ -15,6 +18,7 @@
 #include "game/levels/BallFuck.h"
 #include "game/levels/ChildFish.h"
 #include "game/levels/Collider2DEvent.h"
+#include "game/levels/Drag.h"
 #include "game/levels/Fire.h"
 #include "game/levels/Firework.h"
 #include "game/levels/Fish.h"
@@ -439,6 +443,105 @@ TEST_F(Props, AChainExistsOnlyWhileItsMarkerIsInView) {
     marker->GetTransform().SetPosition({200, 7.4f, 0});
     engine.Step(3, Frame);
     EXPECT_FALSE(chain->ActiveSelf());
+}
+
+// ---- Pins and sweets ----
+
+class Dragging : public Props {
+protected:
+    void SetUp() override {
+        Props::SetUp();
+        BuildLevel([&] {
+            Object* rope = Place("PinAndSweet", 2, 6);
+            pin = rope->FindChild("Pin");
+            sweet = rope->FindChild("Sweet");
+            loose = Place("Pin", -2, 6);
+            drag = Place("DragHand", 0, 0)->GetComponent<Drag>();
+        });
+        engine.Step(5, Frame);
+    }
+    /// Where `o` is on the screen, 0..1 with y down.
+    static Vector2 OnScreen(Object* o) {
+        Vector3 s = eng::Camera::Main()->WorldToScreenPoint(o->GetTransform().Position());
+        return eng::Input::ScreenToNormalized({s.x, s.y});
+    }
+    static Vector2 OnScreen(Vector2 world) {
+        Vector3 s = eng::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0});
+        return eng::Input::ScreenToNormalized({s.x, s.y});
+    }
+    eng::Rigidbody2D* Body(Object* o) const { return o->GetComponent<eng::Rigidbody2D>(); }
+    Object *pin = nullptr, *sweet = nullptr, *loose = nullptr;
+    Drag* drag = nullptr;
+};
+
+TEST_F(Dragging, ASweetIsPulledOnTheSpringAndStaysLooseWhenLetGo) {
+    Vector2 at = OnScreen(sweet);
+    engine.TouchDown(at.x, at.y);
+    engine.Step(2, Frame);
+    ASSERT_TRUE(drag->Holding());
+    EXPECT_EQ(drag->Grabbed(), Body(sweet));
+    EXPECT_EQ(drag->Spring()->ConnectedBody(), Body(sweet));
+    EXPECT_FALSE(Body(sweet)->IsKinematic());
+    Vector2 to = OnScreen(Vector2{5, 4});
+    engine.TouchMove(to.x, to.y);
+    engine.RunFor(1, Frame);
+    EXPECT_GT(sweet->GetTransform().Position().x, 3.5f) << "pulled along";
+    engine.TouchUp(to.x, to.y);
+    engine.Step(2, Frame);
+    EXPECT_FALSE(drag->Holding());
+    EXPECT_EQ(drag->Spring()->ConnectedBody(), nullptr);
+    EXPECT_FALSE(drag->Spring()->Enabled()) << "an idle spring holds nothing, not even the world";
+    EXPECT_FALSE(Body(sweet)->IsKinematic()) << "a sweet falls when let go";
+}
+
+TEST_F(Dragging, APinOnTheSpringFreezesWhereItIsLetGoAndALoosePinMovesStraight) {
+    Vector2 at = OnScreen(pin);
+    engine.TouchDown(at.x, at.y);
+    engine.Step(2, Frame);
+    ASSERT_EQ(drag->Grabbed(), Body(pin));
+    Vector2 to = OnScreen(Vector2{4, 7});
+    engine.TouchMove(to.x, to.y);
+    engine.RunFor(1, Frame);
+    engine.TouchUp(to.x, to.y);
+    engine.Step(2, Frame);
+    EXPECT_TRUE(Body(pin)->IsKinematic()) << "frozen where it was put";
+    Vector3 left = pin->GetTransform().Position();
+    EXPECT_GT(left.x, 3);
+    engine.RunFor(1, Frame);
+    EXPECT_NEAR(pin->GetTransform().Position().x, left.x, 1e-3);
+
+    at = OnScreen(loose);
+    engine.TouchDown(at.x, at.y);
+    engine.Step(2, Frame);
+    to = OnScreen(Vector2{-4, 7.5f});
+    engine.TouchMove(to.x, to.y);
+    engine.Step(2, Frame);
+    EXPECT_TRUE(drag->MovingTack());
+    // (The finger drives the car too, and the view follows it a little.)
+    EXPECT_NEAR(loose->GetTransform().Position().x, -4, 0.4f);
+    EXPECT_NEAR(loose->GetTransform().Position().y, 7.5f, 0.1f);
+    engine.TouchUp(to.x, to.y);
+    engine.Step(2, Frame);
+    EXPECT_FALSE(drag->MovingTack());
+}
+
+TEST_F(Dragging, APressOnNothingOnlyMovesTheDragger) {
+    Vector2 at = OnScreen(Vector2{6, 9});
+    Vector3 pinAt = pin->GetTransform().Position();
+    engine.TouchDown(at.x, at.y);
+    engine.Step(2, Frame);
+    EXPECT_FALSE(drag->Holding());
+    EXPECT_FALSE(drag->MovingTack());
+    EXPECT_NEAR(drag->dragger->GetTransform().Position().x, 6, 0.05f);
+    // Letting go of a press that held nothing: no spring is let go of, nothing moves.
+    Vector2 over = OnScreen(Vector2{7, 9});
+    engine.TouchMove(over.x, over.y);
+    engine.Step(2, Frame);
+    engine.TouchUp(over.x, over.y);
+    engine.Step(2, Frame);
+    EXPECT_EQ(pin->GetTransform().Position(), pinAt);
+    EXPECT_EQ(drag->Spring()->ConnectedBody(), nullptr);
+    EXPECT_TRUE(Body(sweet)->IsKinematic()) << "the sweet still hangs where the rope left it";
 }
 
 // ---- The rocket's flame ----
