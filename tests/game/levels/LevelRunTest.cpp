@@ -29,6 +29,8 @@ std::vector<const char*> MechanismSounds(const std::string& level) {
     if (level == "exp3") return {"engine_rev", "big_circle"};
     if (level == "exp4") return {"handle_turn", "pulley_metal"};
     if (level == "exp5") return {"big_circle", "track_loop"};
+    if (level == "exp6") return {"water_splash", "door_open", "gas_release"};
+    if (level == "exp7") return {"sluices_close", "water_grow_loop", "water_splash", "gas_release"};
     return {};
 }
 
@@ -53,7 +55,7 @@ TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     }
     EXPECT_TRUE(engine.Traced("load-requested", "newcar"))
         << GetParam() << " not finished in " << TimeLimit << " s";
-    EXPECT_EQ(engine.CountTraced("analytics", GetParam()), 1);
+    EXPECT_EQ(engine.CountTracedExactly("analytics", GetParam()), 1);
     EXPECT_TRUE(engine.Traced("review"));
     EXPECT_TRUE(engine.Traced("sound", "scene_end"));
     EXPECT_TRUE(engine.Traced("sound", "fireworks_")) << GetParam() << ": no celebration at the gate";
@@ -75,11 +77,11 @@ float ArrivalTime(const std::string& level, float frame) {
     engine.RunFor(1.0f, frame);
     engine.TouchDown(0.92f, 0.55f);
     float t = 0;
-    while (t < TimeLimit && !engine.Traced("analytics", level)) {
+    while (t < TimeLimit && engine.CountTracedExactly("analytics", level) == 0) {
         engine.Step(1, frame);
         t += frame;
     }
-    return engine.Traced("analytics", level) ? t : TimeLimit + 1;
+    return engine.CountTracedExactly("analytics", level) > 0 ? t : TimeLimit + 1;
 }
 
 // Physics steps every 0.02 s whatever the frame length, so the drive must not hang on it: no hill may
