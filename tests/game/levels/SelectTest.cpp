@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,10 +53,23 @@ protected:
     Points* dots = nullptr;
 };
 
+/// The level numbers of the maps drawn (content/Levels/expN.tmj), in order.
+std::vector<int> LevelNumbers() {
+    std::vector<int> numbers;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TOYCARS_CONTENT_DIR) / "Levels"))
+        if (std::string stem = e.path().stem().string();
+            e.path().extension() == ".tmj" && stem.rfind("exp", 0) == 0)
+            numbers.push_back(std::stoi(stem.substr(3)));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 TEST_F(LevelSelect, OneCardPerLevelAndOneDotPerPage) {
-    ASSERT_EQ(grid->ItemCount(), 5);
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(Card(n)->GetComponent<ExpButton>()->_ExpName, "exp" + std::to_string(n));
+    const std::vector<int> levels = LevelNumbers();
+    ASSERT_EQ(grid->ItemCount(), int(levels.size()));
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(Card(int(i) + 1)->GetComponent<ExpButton>()->_ExpName, "exp" + std::to_string(levels[i]));
     EXPECT_EQ(dots->Count(), grid->PageCount());
     EXPECT_TRUE(dots->IsLit(0));
     EXPECT_TRUE(engine.Traced("sound", MS_SE::MusicName));
