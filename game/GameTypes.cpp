@@ -96,6 +96,7 @@
 #include "game/factory/MS_PaintTest.h"
 // The garage and the body selection.
 #include "game/factory/CarButton.h"
+#include "game/factory/CarPictureButton.h"
 #include "game/factory/MS_NewCar.h"
 #include "game/factory/PhotoCar.h"
 #include "game/frontend/ConfirmView.h"
@@ -210,6 +211,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MS_PaintTest>();
     // The garage, its car photos, the body selection and the leave-the-level popup.
     TypeRegistry::Register<MS_NewCar>();
+    TypeRegistry::Register<CarPictureButton>();
     TypeRegistry::Register<PhotoCar>();
     TypeRegistry::Register<CarButton>();
     TypeRegistry::Register<ConfirmView>();

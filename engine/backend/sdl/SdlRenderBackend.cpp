@@ -7,7 +7,9 @@
 #include "engine/core/Resources.h"
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
+#include "engine/render/Photograph.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -98,14 +100,15 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         up.height = t.Height();
     }
     // Rows go up bottom first, so SDL's texture coordinate 0 (its first row) is our v = 0. Only the
-    // rows changed since the last upload go (a painted stroke is a few rows of the body).
-    const Texture::RowSpan rows = t.TakeChangedRows();
-    const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
-    if (fresh)
+    // rows changed since the last upload go (a painted stroke is a few rows of the body). A fresh copy
+    // takes every row and leaves the changed ones to another target (a photograph) that has an older copy.
+    if (fresh) {
         SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
-    else if (rows.count > 0)
+    } else if (const Texture::RowSpan rows = t.TakeChangedRows(); rows.count > 0) {
+        const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
         SDL_UpdateTexture(up.texture, &changed,
                           t.Pixels().data() + size_t(rows.first) * size_t(t.Width()) * 4, t.Width() * 4);
+    }
     up.version = t.Version();
     return up.texture;
 }
@@ -533,8 +536,20 @@ void RegisterImageLoaders() {
     SpriteAtlas::RegisterLoader();
 }
 
+namespace {
+/// Photographs draw with the software renderer on a picture of their own, whatever draws the screen.
+void UseSoftwarePhotographs() {
+    Photograph::SetTargetMaker([](int width, int height) -> std::unique_ptr<RenderBackend> {
+        auto target = std::make_unique<SdlRenderBackend>(width, height);
+        if (!target->Ok()) return nullptr;
+        return target;
+    });
+}
+} // namespace
+
 std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
     RegisterImageLoaders();
+    UseSoftwarePhotographs();
     if (!video.Renderer()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(
         std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless()));
@@ -542,9 +557,18 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
 
 std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height) {
     RegisterImageLoaders();
+    UseSoftwarePhotographs();
     auto backend = std::make_unique<SdlRenderBackend>(width, height);
     if (!backend->Ok()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(std::move(backend));
+}
+
+std::unique_ptr<RenderSystem> CreateUndrawnRenderSystem(int width, int height) {
+    RegisterImageLoaders();
+    UseSoftwarePhotographs();
+    auto system = std::make_unique<RenderSystem>(nullptr);
+    Screen::SetSize(width, height);
+    return system;
 }
 
 } // namespace eng::sdl
