@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
+#include "engine/net/HttpRequest.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -137,6 +138,8 @@ bool SceneManager::ActivateScene(const std::string& name, const std::string& doc
         Log::Error("Scene '" + name + "' is not a scene document (" + DescribeValue(doc) + "): not loaded");
         return false;
     }
+    // Downloads belong to the screen that asked for them.
+    HttpRequest::CancelAll();
     UnloadAll();
     m_Loaded.push_back(std::make_unique<Scene>(name, m_NextHandle++));
     Scene& scene = *m_Loaded.back();
