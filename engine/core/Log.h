@@ -1,5 +1,6 @@
 #pragma once
 // The engine log: info, warnings and errors to standard error and to the trace.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ public:
     /// Also print to standard error (off in tests that read the trace only).
     static void SetEchoToStderr(bool echo);
     static const char* LevelName(LogLevel level);
+
+    /// Listeners see every line written while the log is on (the debug console keeps them);
+    /// returns an id for RemoveListener.
+    using Listener = std::function<void(LogLevel level, std::string_view message)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };
 
 } // namespace eng
