@@ -194,7 +194,7 @@ TEST(RopeLevel, WithoutASwipeTheRopeGateHoldsTheCarBack) {
     engine.RunFor(20, Frame);
     EXPECT_FALSE(gate->Dropped());
     EXPECT_LT(car->GetTransform().Position().x, gate->GetTransform().Position().x);
-    EXPECT_FALSE(engine.Traced("analytics", "exp8"));
+    EXPECT_EQ(engine.CountTracedExactly("analytics", "exp8"), 0);
     EXPECT_FALSE(engine.Traced("sound", "rope_cut")) << "the finger held to drive must not cut";
 }
 
