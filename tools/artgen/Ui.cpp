@@ -473,7 +473,8 @@ Image PictureBackdrop() {
     for (auto [x, y, r] : {std::tuple{150.0, 110.0, 46.0}, {610.0, 80.0, 38.0}, {880.0, 140.0, 42.0}})
         FillFlat(
             cr,
-            [=](cairo_t* k) {
+            // Copies: clang 14 cannot capture structured bindings themselves.
+            [x = x, y = y, r = r](cairo_t* k) {
                 Circle(k, x, y, r);
                 Circle(k, x + r, y + 10, r * 0.8);
                 Circle(k, x - r, y + 14, r * 0.7);
