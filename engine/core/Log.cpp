@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 bool g_Enabled = true;
 bool g_Echo = true;
+thread_local std::vector<Log::HeldLine>* t_Held = nullptr;
 } // namespace
 
 const char* Log::LevelName(LogLevel level) {
@@ -24,12 +25,25 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (t_Held) {
+        t_Held->push_back({level, std::string(message)});
+        return;
+    }
     if (!g_Enabled) return;
     if (g_Echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
     std::string detail = LevelName(level);
     detail += ' ';
     detail += message;
     Trace::Emit("log", detail);
+}
+
+void Log::HoldOnThisThread(std::vector<HeldLine>* into) {
+    t_Held = into;
+}
+
+void Log::WriteHeld(const std::vector<HeldLine>& lines) {
+    for (const HeldLine& line : lines)
+        Write(line.level, line.message);
 }
 
 void Log::SetEnabled(bool enabled) {

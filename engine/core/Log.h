@@ -2,6 +2,7 @@
 // The engine log: info, warnings and errors to standard error and to the trace.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -19,6 +20,17 @@ public:
     /// Also print to standard error (off in tests that read the trace only).
     static void SetEchoToStderr(bool echo);
     static const char* LevelName(LogLevel level);
+
+    /// A line written on a worker thread, kept for the main thread to write.
+    struct HeldLine {
+        LogLevel level;
+        std::string message;
+    };
+    /// Lines written on this thread go to `into` instead (nullptr: written again): the log and the
+    /// trace belong to the main thread.
+    static void HoldOnThisThread(std::vector<HeldLine>* into);
+    /// Writes held lines in their order.
+    static void WriteHeld(const std::vector<HeldLine>& lines);
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScenePreload.h"
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/RenderSystem.h"
@@ -100,9 +101,10 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     // rows changed since the last upload go (a painted stroke is a few rows of the body).
     const Texture::RowSpan rows = t.TakeChangedRows();
     const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
-    if (fresh)
+    if (fresh) {
         SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
-    else if (rows.count > 0)
+        t.UploadedWhole();
+    } else if (rows.count > 0)
         SDL_UpdateTexture(up.texture, &changed,
                           t.Pixels().data() + size_t(rows.first) * size_t(t.Width()) * 4, t.Width() * 4);
     up.version = t.Version();
@@ -483,6 +485,14 @@ void SdlRenderBackend::Present() {
     if (m_Presents && m_Renderer) SDL_RenderPresent(m_Renderer);
 }
 
+std::size_t SdlRenderBackend::Prepare(const Texture& texture) {
+    if (!m_Renderer) return 0;
+    auto it = m_Textures.find(texture.Id());
+    if (it != m_Textures.end() && it->second.version == texture.Version()) return 0;
+    Upload(texture);
+    return size_t(texture.Width()) * size_t(texture.Height()) * 4;
+}
+
 void SdlRenderBackend::ForgetTexture(const Texture& texture) {
     if (m_BatchTexture == &texture) Flush();
     auto it = m_Textures.find(texture.Id());
@@ -500,6 +510,27 @@ std::shared_ptr<Texture> DecodePicture(std::string_view bytes, std::string& erro
     return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
 }
 
+/// The picture at resource path `path`; nullptr when there is none, or when it cannot be read
+/// (then `error` says so, naming the file).
+std::shared_ptr<Texture> ReadContentPicture(const std::string& path, std::string& error) {
+    auto file = Resources::Locate(path, {".png"});
+    if (!file) return nullptr;
+    std::string why = "it cannot be read";
+    auto bytes = Files::ReadContentFile(*file, Image::MaxFileBytes);
+    auto tex = bytes ? DecodePicture(*bytes, why) : nullptr;
+    if (!tex) error = "Could not read the picture " + *file + ": " + why;
+    return tex;
+}
+
+// A released content picture's pixels, read again from its file.
+bool RereadPixels(const std::string& path, int width, int height, std::vector<uint8_t>& rgba) {
+    std::string error;
+    auto again = ReadContentPicture(path, error);
+    if (!again || again->Width() != width || again->Height() != height) return false;
+    rgba = again->Pixels();
+    return true;
+}
+
 } // namespace
 
 void RegisterImageLoaders() {
@@ -507,19 +538,22 @@ void RegisterImageLoaders() {
         std::string error;
         return DecodePicture(bytes, error);
     });
+    Texture::SetPixelSource(&RereadPixels);
     Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
-        auto file = Resources::Locate(path, {".png"});
-        if (!file) return nullptr;
         // Content pictures go through the same PNG reader as the player's: nothing else is ever tried.
-        std::string error = "it cannot be read";
-        auto bytes = Files::ReadContentFile(*file, Image::MaxFileBytes);
-        auto tex = bytes ? DecodePicture(*bytes, error) : nullptr;
+        std::string error;
+        auto tex = ReadContentPicture(path, error);
         if (!tex) {
-            Log::Error("Could not read the picture " + *file + ": " + error);
+            if (!error.empty()) Log::Error(error);
             return nullptr;
         }
-        tex->SetName(path);
+        tex->MarkFromContent(path);
         return tex;
+    });
+    // Scene loads decode pictures on worker threads and upload them from the main thread.
+    ScenePreload::RegisterKind<Texture>({".png"}, [](Texture& t) -> std::size_t {
+        RenderBackend* backend = RenderBackend::Current();
+        return backend ? backend->Prepare(t) : 0;
     });
     Sprite::RegisterLoader();
     SpriteAtlas::RegisterLoader();
