@@ -64,6 +64,10 @@ const char* UsageText() {
            "  --channel NAME        store channel\n"
            "  --seed N              random seed\n"
            "  --trace               print one line per engine event to standard output\n"
+           "  --stats               at exit, one line per scene visited with its frame times, draws,\n"
+           "                        texture switches, triangles and heap allocations\n"
+           "  --renderer software|opengles2|opengl\n"
+           "                        the drawing path (default: accelerated in a window, software headless)\n"
            "  --help                show this text\n"
            "\n"
            "An input script (--script) holds one JSON object a line; blank lines and lines starting\n"
@@ -93,7 +97,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.headless = true;
         else if (a == "--trace")
             cl.trace = true;
-        else if (a == "--help" || a == "-h")
+        else if (a == "--stats")
+            cl.stats = true;
+        else if (a == "--renderer") {
+            if (!value(v)) return std::nullopt;
+            if (v == "software")
+                cl.renderer = RendererChoice::Software;
+            else if (v == "opengles2")
+                cl.renderer = RendererChoice::OpenGLES2;
+            else if (v == "opengl")
+                cl.renderer = RendererChoice::OpenGL;
+            else
+                return error = "bad value for --renderer (want software, opengles2 or opengl): " + v,
+                       std::nullopt;
+        } else if (a == "--help" || a == "-h")
             cl.help = true;
         else if (a == "--frames") {
             long long n = 0;

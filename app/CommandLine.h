@@ -18,6 +18,9 @@ struct LevelPictureRequest {
     std::string file;
 };
 
+/// The drawing path (--renderer); Default is the accelerated one in a window, software headless.
+enum class RendererChoice { Default, Software, OpenGLES2, OpenGL };
+
 struct CommandLine {
     bool headless = false;
     std::optional<long long> frames;
@@ -34,6 +37,8 @@ struct CommandLine {
     std::string channel;
     unsigned seed = 1;
     bool trace = false;
+    bool stats = false;
+    RendererChoice renderer = RendererChoice::Default;
     bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
@@ -38,6 +39,27 @@
 #endif
 
 namespace {
+
+const char* RendererName(RendererChoice choice) {
+    switch (choice) {
+    case RendererChoice::Software:
+        return "software";
+    case RendererChoice::OpenGLES2:
+        return "opengles2";
+    case RendererChoice::OpenGL:
+        return "opengl";
+    case RendererChoice::Default:
+        break;
+    }
+    return "";
+}
+
+// --stats: what each scene's frames cost, one line a scene on standard output.
+void PrintStats() {
+    for (const eng::SceneFrameSummary& s : eng::FrameStats::Summaries())
+        std::printf("%s\n", eng::FrameStats::FormatLine(s).c_str());
+    std::fflush(stdout);
+}
 
 std::string ContentDir(const CommandLine& cl) {
     if (!cl.contentDir.empty()) return cl.contentDir;
@@ -113,8 +135,8 @@ int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
         eng::RegisterEngineTypes();
         RegisterGameTypes();
         eng::Settings::Open(dataDir);
-        engine.AddSystem(
-            std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height, "Toy Car Workshop"));
+        engine.AddSystem(std::make_unique<eng::sdl::SdlVideo>(cl.headless, cl.width, cl.height,
+                                                              "Toy Car Workshop", RendererName(cl.renderer)));
         engine.AddSystem(std::make_unique<eng::InputSystem>());
         // Sound: SDL's device in a window, the silent mixer when headless.
         engine.AddSystem(std::make_unique<eng::AudioSystem>(eng::sdl::OpenAudioDevice(cl.headless)));
@@ -157,6 +179,7 @@ int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
             eng::AppLifecycle::Raise(eng::AppLifecycleEvent::Quitting);
             eng::Trace::Emit("quit", "");
             if (!ShotsSaved(*engine.GetSystem<eng::RenderSystem>())) code = 3;
+            if (cl.stats) PrintStats();
         }
     }
     eng::Trace::SetOutput(nullptr);

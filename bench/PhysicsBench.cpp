@@ -2,6 +2,7 @@
 // against a plain Box2D loop over the same world: piles of boxes and balls, rope chains on hinges and
 // two cars driving on wheel joints over bumpy two-sided terrain. Prints our time over Box2D's.
 #include "engine/backend/box2d/Box2DWorld.h"
+#include "engine/core/HeapCounter.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -24,27 +25,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-// Every allocation through operator new is counted, so the side-by-side run can show what our step
-// allocates (Box2D's own blocks come from malloc and are not counted).
-namespace {
-long long g_Allocations = 0;
-}
-void* operator new(std::size_t size) {
-    ++g_Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that the replaced operator new above is what these pair with.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -392,13 +372,13 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
         for (int i = 0; i < StepsPerRun; ++i) {
             auto start = std::chrono::steady_clock::now();
             raw->Step(Dt, 8, 3);
-            long long before = g_Allocations;
+            long long before = eng::HeapCounter::ThisThread();
             auto middle = std::chrono::steady_clock::now();
             ours.physics->FixedStep(Dt);
             t[0] += Seconds(middle);
             t[1] += std::chrono::duration<double>(middle - start).count();
-            allocations += g_Allocations - before;
-            if (i >= StepsPerRun / 2) lateAllocations += g_Allocations - before;
+            allocations += eng::HeapCounter::ThisThread() - before;
+            if (i >= StepsPerRun / 2) lateAllocations += eng::HeapCounter::ThisThread() - before;
         }
         ratios.push_back(t[0] / t[1]);
         engineMs += t[0] * 1e3 / rounds;

@@ -69,6 +69,13 @@
 #include "game/levels/WateOrder.h"
 #include "game/levels/Water.h"
 #include "game/levels/WaterDetector.h"
+// Ropes and chains.
+#include "game/levels/ropes/Breakable.h"
+#include "game/levels/ropes/KeyButton.h"
+#include "game/levels/ropes/RopeControl.h"
+#include "game/levels/ropes/RopeCutter.h"
+#include "game/levels/ropes/RuntimeRope.h"
+#include "game/levels/ropes/UseLineRenderer.h"
 // Driving: the car.
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
@@ -90,6 +97,7 @@
 #include "game/factory/MS_PaintTest.h"
 // The garage and the body selection.
 #include "game/factory/CarButton.h"
+#include "game/factory/CarPictureButton.h"
 #include "game/factory/MS_NewCar.h"
 #include "game/factory/PhotoCar.h"
 #include "game/frontend/ConfirmView.h"
@@ -159,6 +167,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FloatingObject>();
     TypeRegistry::Register<Floating>();
     TypeRegistry::Register<WateOrder>();
+    // Ropes and chains.
+    TypeRegistry::Register<RuntimeRope>();
+    TypeRegistry::Register<UseLineRenderer>();
+    TypeRegistry::Register<RopeCutter>();
+    TypeRegistry::Register<Breakable>();
+    TypeRegistry::Register<RopeControl>();
+    TypeRegistry::Register<KeyButton>();
     // Transport.
     TypeRegistry::Register<Rocket>();
     TypeRegistry::Register<DouDoor>();
@@ -196,6 +211,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MS_PaintTest>();
     // The garage, its car photos, the body selection and the leave-the-level popup.
     TypeRegistry::Register<MS_NewCar>();
+    TypeRegistry::Register<CarPictureButton>();
     TypeRegistry::Register<PhotoCar>();
     TypeRegistry::Register<CarButton>();
     TypeRegistry::Register<ConfirmView>();

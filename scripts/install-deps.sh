@@ -11,6 +11,8 @@ packages=(
 )
 # Saved cars: zlib for the save file's checksum; clang and its runtime for the fuzz run in scripts/test.sh.
 packages+=(zlib1g-dev clang libclang-rt-dev)
+# Drawing through OpenGL ES 2 and OpenGL off screen (--renderer): EGL with Mesa's software drivers.
+packages+=(libegl1 libegl-mesa0 libgles2 libgl1 libgl1-mesa-dri)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

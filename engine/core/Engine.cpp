@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -27,6 +28,7 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
     assert(!g_Engine && "only one engine at a time");
     g_Engine = this;
     Time::s = Time::State{};
+    FrameStats::Reset();
     Random::Seed(m_Config.seed);
     if (!m_Config.contentDir.empty()) Resources::SetContentDir(m_Config.contentDir);
     if (!m_Config.dataDir.empty()) Platform::SetDataDir(m_Config.dataDir);
@@ -162,6 +164,7 @@ void Engine::RunFixedSteps(float scaledDelta) {
 }
 
 void Engine::Frame(float realDelta) {
+    FrameStats::BeginFrame();
     if (realDelta < 0) realDelta = 0;
     float unscaled = std::min(realDelta, MaxFrameDelta);
     float scaled = unscaled * Time::s.scale;
@@ -201,6 +204,8 @@ void Engine::Frame(float realDelta) {
         }
     }
     FlushDestroyed();
+    static const std::string NoScene = "none";
+    FrameStats::EndFrame(m_Scenes.ActiveScene() ? m_Scenes.ActiveScene()->Name() : NoScene);
 }
 
 void Engine::Step(int frames, float dt) {

@@ -181,6 +181,21 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
     return ok;
 }
 
+bool Files::WriteNew(const std::string& path, std::string_view bytes, std::string* error, bool* exists) {
+    if (exists) *exists = false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST && exists) *exists = true;
+        return Fail(error, "create " + path);
+    }
+    const char* step = !WriteAll(fd, bytes) ? "write " : ::fsync(fd) != 0 ? "flush " : nullptr;
+    if (!step && ::close(fd) == 0) return true;
+    Fail(error, (step ? step : "close ") + path);
+    if (step) ::close(fd);
+    ::unlink(path.c_str());
+    return false;
+}
+
 bool Files::IsTemporaryOf(std::string_view name, std::string_view base) {
     if (base.empty() || !name.starts_with(base)) return false;
     name.remove_prefix(base.size());

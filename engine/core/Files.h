@@ -33,6 +33,11 @@ public:
     /// flushed to disk, renamed over the old one, folder flushed. A symlink at `path` is replaced, not
     /// followed. On failure the old file stays and `error` (if given) says which step failed.
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    /// Writes `bytes` to a new file `path`, never replacing anything there: when something of that name
+    /// exists nothing is written and `exists` (if given) is set. A file left half written by a failure
+    /// is removed again. False on failure, with `error` (if given) saying which step failed.
+    static bool WriteNew(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         bool* exists = nullptr);
     /// Whether `name` is a temporary file that WriteAtomic makes for the file `base` (both plain names).
     static bool IsTemporaryOf(std::string_view name, std::string_view base);
     /// Renames a damaged file aside as "path.damaged-YYYYMMDD-HHMMSS[-N]" so its bytes are kept; a

@@ -3,6 +3,8 @@
 #include "engine/backend/box2d/Box2DWorld.h"
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameStats.h"
+#include "engine/core/HeapCounter.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -69,7 +71,9 @@ void PhysicsSystem::LoadSettings() {
 
 void PhysicsSystem::FixedStep(float dt) {
     ++m_Steps;
+    const long long before = HeapCounter::ThisThread();
     m_World->FixedStep(dt);
+    FrameStats::CountPhysicsStep(HeapCounter::ThisThread() - before);
 }
 
 } // namespace eng

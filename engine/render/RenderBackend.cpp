@@ -14,6 +14,10 @@ RenderBackend::~RenderBackend() {
     if (g_Current == this) g_Current = nullptr;
 }
 
+void RenderBackend::MakeCurrent(RenderBackend* backend) {
+    g_Current = backend;
+}
+
 RenderBackend* RenderBackend::Current() {
     return g_Current;
 }

@@ -21,6 +21,8 @@ public:
 
     /// The backend drawing now, if any (textures tell it when they die).
     static RenderBackend* Current();
+    /// Makes `backend` the current one again (after a short-lived target of its own was made).
+    static void MakeCurrent(RenderBackend* backend);
 
     /// Size of the target in pixels.
     virtual int Width() const = 0;

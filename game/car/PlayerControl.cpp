@@ -42,6 +42,12 @@ void PlayerControl::Update() {
     if (eng::Input::GetButtonDown("Jump") && grounded) jump = true;
 }
 
+void PlayerControl::Flip() {
+    facingRight = !facingRight;
+    eng::Vector3 s = GetTransform().LocalScale();
+    GetTransform().SetLocalScale({-s.x, s.y, s.z});
+}
+
 void PlayerControl::FixedUpdate() {
     auto* body = GetObject().GetComponent<eng::Rigidbody2D>();
     if (!body) return;
@@ -50,11 +56,7 @@ void PlayerControl::FixedUpdate() {
     if (h * body->Velocity().x < maxSpeed) body->AddForce({h * moveForce, 0});
     eng::Vector2 v = body->Velocity();
     if (std::abs(v.x) > maxSpeed) body->SetVelocity({std::copysign(maxSpeed, v.x), v.y});
-    if ((h > 0 && !facingRight) || (h < 0 && facingRight)) {
-        facingRight = !facingRight;
-        eng::Vector3 s = GetTransform().LocalScale();
-        GetTransform().SetLocalScale({-s.x, s.y, s.z});
-    }
+    if ((h > 0 && !facingRight) || (h < 0 && facingRight)) Flip();
     if (jump) {
         if (m_Animator) m_Animator->SetTrigger("Jump");
         if (!jumpClips.empty())

@@ -33,6 +33,9 @@ public:
     /// Upward force of a jump, newtons (one physics step).
     float jumpForce = 1000;
 
+    /// Turns the character round: the facing flag and the sign of its x scale.
+    void Flip();
+
     /// Finds the "groundCheck" child and the animator.
     void Awake() override;
     /// The ground check and the jump button.

@@ -13,6 +13,7 @@
 #include "game/core/MgrTool.h"
 #include "game/data/MgrData.h"
 #include "game/data/TemplateIndex.h"
+#include "game/factory/CarPictureButton.h"
 #include "game/factory/PhotoCar.h"
 #include "game/levels/Detection.h"
 #include "game/levels/Grid.h"
@@ -28,6 +29,7 @@ void MS_NewCar::Describe(eng::Fields<MS_NewCar>& f) {
         .Add("_Points", &MS_NewCar::_Points)
         .Add("_CarButtonPrefabs", &MS_NewCar::_CarButtonPrefabs)
         .Add("_DeleteButton", &MS_NewCar::_DeleteButton)
+        .Add("_PictureButton", &MS_NewCar::_PictureButton)
         .Add("_Music", &MS_NewCar::_Music);
 }
 

@@ -16,6 +16,7 @@ namespace eng {
 class Object;
 class SpriteRenderer;
 } // namespace eng
+class CarPictureButton;
 class Grid;
 class Points;
 
@@ -38,6 +39,8 @@ public:
     std::vector<eng::Asset<eng::Template>> _CarButtonPrefabs;
     /// Shown exactly while delete mode is on; its object is the delete-mode button.
     eng::Ref<eng::SpriteRenderer> _DeleteButton;
+    /// The grown-ups' camera button; a tap on a car while it waits takes the car's picture.
+    eng::Ref<CarPictureButton> _PictureButton;
     /// Keyed looping music; none when empty.
     std::string _Music;
 

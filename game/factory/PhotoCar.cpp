@@ -20,6 +20,7 @@
 #include "game/core/MgrTool.h"
 #include "game/data/MgrData.h"
 #include "game/data/TemplateIndex.h"
+#include "game/factory/CarPictureButton.h"
 #include "game/factory/MS_NewCar.h"
 #include "game/levels/Grid.h"
 
@@ -220,6 +221,9 @@ void PhotoCar::SetDeleteMode(bool on) {
 
 void PhotoCar::OnOpen() {
     PlayClick();
+    // A grown-up who passed the gate of the camera button is taking this car's picture.
+    if (MS_NewCar* garage = m_Garage.Get(); garage && garage->_PictureButton)
+        if (garage->_PictureButton->TakePicture(*this)) return;
     if (MgrTool* tool = App::Tool()) tool->PulseScale(&GetObject(), 0.2f, 1.2f);
     // A tap refused while another change runs neither takes the factory's car nor closes the photo.
     MgrLevel* level = App::Level();

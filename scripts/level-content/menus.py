@@ -28,14 +28,8 @@ def backdrop():
 camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
           "components": [{"type": "Camera", "_OrthographicSize": 7.68, "_BackgroundColor": "#7FC8FA"}]}
 
-# Level select.
+# Level select. Its cards come from the level maps: tools/levelconv fills "Grid" (run it after this).
 cards = []
-for i in range(5):
-    cards.append({"name": "Level %d" % (i + 1), "children": [
-        {"name": "Card", "scale": [2.0, 2.0, 1], "components": [
-            {"type": "SpriteRenderer", "_Sprite": "Textures/UI/Garage#Card%d" % i, "_SortingOrder": 10},
-            {"type": "BoxCollider2D", "_Size": [3.4, 2.6]},
-            {"type": "ExpButton", "_ExpName": "exp%d" % (i + 1)}]}]})
 select = {"objects": [camera] + backdrop() + [
     {"name": "Grid", "position": [0, 0.9, 0], "components": [
         {"type": "Grid", "_CellNumX": 2, "_CellNumY": 1, "_CellWidth": 11, "_CellHeight": 6},

@@ -3,6 +3,7 @@
 // fail naming the map, the object and the property; the editor is offered only types and fields the
 // converter takes; the committed scenes and tilesets are what the converter makes from the maps now.
 #include "LevelFiles.h"
+#include "LevelSelect.h"
 #include "MapConverter.h"
 #include "ProjectFile.h"
 
@@ -152,6 +153,11 @@ TEST_F(LevelMaps, BrokenMapsFailNamingTheMapTheObjectAndTheProperty) {
              m["properties"].push_back({{"name", "Origin"}, {"type", "float"}, {"value", 1}});
          },
          {"kinds.tmj", "unknown map property 'Origin'"}},
+        {"card that names no picture",
+         [](json& m) {
+             m["properties"].push_back({{"name", "card"}, {"type", "int"}, {"value", 3}});
+         },
+         {"kinds.tmj", "map property 'card'"}},
         {"tile that no tileset has",
          [](json& m) { Object(m, 4)["gid"] = 42; },
          {"kinds.tmj", "'Tree' (id 4)", "tile 42"}},
@@ -196,6 +202,41 @@ TEST_F(LevelMaps, EveryObjectTypeOfTheProjectConvertsWithItsFields) {
     const levelconv::Conversion c = Convert(map);
     EXPECT_TRUE(c.Ok()) << (c.problems.empty() ? "" : c.problems.front());
     EXPECT_GT(types.size(), 10u);
+}
+
+TEST_F(LevelMaps, AMapsCardComesOnTheLevelSelectInLevelOrder) {
+    json map = Kinds();
+    map["properties"].push_back(
+        {{"name", "card"}, {"type", "string"}, {"value", "Textures/UI/Garage#Card4"}});
+    EXPECT_EQ(Convert(map).card, "Textures/UI/Garage#Card4");
+    EXPECT_EQ(Convert(Kinds()).card, ""); // a map without a card (a test scene) gets none
+
+    // Numbers count as numbers: exp9 before exp10; the cards are renumbered in that order.
+    nlohmann::ordered_json select = {
+        {"objects", {{{"name", "Camera"}}, {{"name", "Grid"}, {"children", {1, 2}}}}}};
+    std::string problem;
+    ASSERT_TRUE(levelconv::PutCards(select,
+                                    {{"exp10", "Textures/UI/Garage#Card9"},
+                                     {"exp2", "Textures/UI/Garage#Card1"},
+                                     {"exp9", "Textures/UI/Garage#Card8"}},
+                                    problem));
+    const auto& cards = select["objects"][1]["children"];
+    ASSERT_EQ(cards.size(), 3u);
+    const std::pair<const char*, const char*> expected[] = {
+        {"exp2", "Card1"}, {"exp9", "Card8"}, {"exp10", "Card9"}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(cards[i]["name"], "Level " + std::to_string(i + 1));
+        const auto& face = cards[i]["children"][0]["components"];
+        EXPECT_EQ(face[2]["_ExpName"], expected[i].first);
+        EXPECT_EQ(face[0]["_Sprite"], std::string("Textures/UI/Garage#") + expected[i].second);
+    }
+    EXPECT_TRUE(levelconv::LevelOrderLess("exp", "exp1"));
+    EXPECT_TRUE(levelconv::LevelOrderLess("exp1", "ropetest"));
+
+    nlohmann::ordered_json noGrid = {{"objects", nlohmann::ordered_json::array()}};
+    EXPECT_FALSE(levelconv::PutCards(noGrid, {}, problem));
+    EXPECT_NE(problem.find("Grid"), std::string::npos);
 }
 
 TEST_F(LevelMaps, CommittedScenesAndTilesetsAreWhatTheConverterMakes) {

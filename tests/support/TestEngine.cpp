@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <random>
 
-TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
+TestEngine::TestEngine(std::string contentDir, std::string dataDir, Drawing drawing) {
     if (dataDir.empty()) {
         dataDir = MakeTempDir();
         m_OwnsDataDir = true;
@@ -41,8 +41,12 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir) {
         std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
     // Input: the gesture recognizer.
     m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
-    m_Engine->AddSystem(
-        eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
+    if (drawing == Drawing::On)
+        m_Engine->AddSystem(
+            eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
+    else
+        m_Engine->AddSystem(
+            eng::sdl::CreateUndrawnRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
     m_Engine->AddSystem(std::make_unique<eng::PhysicsSystem>());
     // Widgets: their touch events and labels.
     m_Engine->AddSystem(eng::sdl::CreateUISystem(m_Engine->Config().contentDir));

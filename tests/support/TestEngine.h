@@ -17,8 +17,12 @@ class Texture;
 
 class TestEngine {
 public:
+    /// Whether frames are drawn. Tests that only touch and read state run far faster without it
+    /// (visibility still works); photographs are still drawn.
+    enum class Drawing { On, Off };
     /// Boots on the game's content, or on `contentDir` (e.g. FixturesDir()).
-    explicit TestEngine(std::string contentDir = GameContentDir(), std::string dataDir = {});
+    explicit TestEngine(std::string contentDir = GameContentDir(), std::string dataDir = {},
+                        Drawing drawing = Drawing::On);
     ~TestEngine();
 
     eng::Engine& Engine() { return *m_Engine; }

@@ -43,6 +43,7 @@ void DrawDrivers(Output& out);     // Driver.cpp: atlas Textures/Driver
 void DrawLevel(Output& out);       // Level.cpp: ground, grass, sky, hills, loop track, chain lines
 void DrawProps(Output& out);       // Props.cpp: atlas Textures/Props
 void DrawMechanisms(Output& out);  // Mechanisms.cpp: atlas Textures/Mechanisms, Textures/Effects
+void DrawRopes(Output& out);       // Ropes.cpp: atlas Textures/Ropes, the rope line texture
 void DrawFactory(Output& out);     // Factory.cpp: the factory line, stations, brush buttons, colour bar
 void DrawUi(Output& out);          // Ui.cpp: buttons, garage, level cards, page dots, parental gate
 void DrawTitle(Output& out);       // Title.cpp: studio logo, title artwork in English and Chinese

@@ -35,6 +35,7 @@ int Generate(const std::string& contentDir, std::string* report) {
     DrawLevel(out);
     DrawProps(out);
     DrawMechanisms(out);
+    DrawRopes(out);
     DrawFactory(out);
     DrawUi(out);
     DrawTitle(out);

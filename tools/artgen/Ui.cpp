@@ -3,6 +3,7 @@
 #include "Art.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace art {
 namespace {
@@ -186,6 +187,19 @@ void MailIcon(cairo_t* cr, double r) {
         pal::Ink, LineThin + 1);
 }
 
+void CameraIcon(cairo_t* cr, double r) {
+    FillFlat(
+        cr, [r](cairo_t* k) { RoundRect(k, -0.2 * r, -0.42 * r, 0.4 * r, 0.2 * r, 0.05 * r); }, pal::White,
+        LineThin + 1);
+    FillFlat(
+        cr, [r](cairo_t* k) { RoundRect(k, -0.55 * r, -0.3 * r, 1.1 * r, 0.72 * r, 0.12 * r); }, pal::White,
+        LineThin + 1);
+    FillFlat(
+        cr, [r](cairo_t* k) { Circle(k, 0, 0.06 * r, 0.25 * r); }, pal::Sky, LineThin + 1);
+    FillFlat(
+        cr, [r](cairo_t* k) { Circle(k, 0.38 * r, -0.17 * r, 0.06 * r); }, pal::Yellow, 0);
+}
+
 void Clock(cairo_t* cr, double r) {
     FillFlat(
         cr, [r](cairo_t* k) { Circle(k, 0, 0, 0.5 * r); }, pal::White, LineThin + 1);
@@ -236,6 +250,9 @@ Image BodyButton(int body) {
     DrawCarThumbnail(cr, body, 180, 118, 300);
     return img;
 }
+
+// Cards for the levels there are and a few to come; level expN shows CardN-1.
+constexpr int LevelCardCount = 12;
 
 Image Card(int level) {
     Image img(340, 260);
@@ -346,6 +363,81 @@ Image AnswerSlot() {
     return img;
 }
 
+/// The hold bar under a held gate answer, and the fill that grows across it.
+Image HoldBar() {
+    Image img(150, 30);
+    FillFlat(
+        img.Cr(), [](cairo_t* k) { RoundRect(k, 3, 3, 144, 24, 12); }, pal::White, LineThin);
+    return img;
+}
+
+Image HoldFill() {
+    Image img(32, 16);
+    SetColor(img.Cr(), pal::Green);
+    cairo_paint(img.Cr());
+    return img;
+}
+
+/// A store badge of the rating prompt: a dark plate with a shopping bag in the store's colour on
+/// the left; the store's name is a text label beside it.
+Image StoreBadge(const Color& bag) {
+    Image img(340, 84);
+    cairo_t* cr = img.Cr();
+    FillFlat(
+        cr, [](cairo_t* k) { RoundRect(k, 3, 3, 334, 78, 18); }, pal::Ink, 0);
+    StrokePath(
+        cr, [](cairo_t* k) { RoundRect(k, 6, 6, 328, 72, 15); }, pal::White.WithAlpha(0.55), 2);
+    StrokePath(
+        cr, [](cairo_t* k) { cairo_arc_negative(k, 48, 32, 11, 0, 3.14159265); }, bag.Lighter(0.4), 5);
+    FillShaded(
+        cr, [](cairo_t* k) { RoundRect(k, 26, 28, 44, 40, 8); }, bag, LineThin, 0.2);
+    FillFlat(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 42, 38);
+            cairo_line_to(k, 58, 48);
+            cairo_line_to(k, 42, 58);
+            cairo_close_path(k);
+        },
+        pal::White, 0);
+    return img;
+}
+
+/// The backdrop of a saved car picture: sky, far hills, a meadow and the studio's floor line.
+Image PictureBackdrop() {
+    Image img(1024, 640);
+    cairo_t* cr = img.Cr();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 640);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.50, 0.80, 1.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.88, 0.96, 1.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    for (auto [x, y, r] : {std::tuple{150.0, 110.0, 46.0}, {610.0, 80.0, 38.0}, {880.0, 140.0, 42.0}})
+        FillFlat(
+            cr,
+            [=](cairo_t* k) {
+                Circle(k, x, y, r);
+                Circle(k, x + r, y + 10, r * 0.8);
+                Circle(k, x - r, y + 14, r * 0.7);
+            },
+            pal::White, 0);
+    FillFlat(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 0, 470);
+            for (int x = 0; x <= 1024; x += 16)
+                cairo_line_to(k, x, 430 - 40 * std::sin(x * 0.006 + 1.0));
+            cairo_line_to(k, 1024, 640);
+            cairo_line_to(k, 0, 640);
+            cairo_close_path(k);
+        },
+        pal::Lime, 0);
+    FillFlat(
+        cr, [](cairo_t* k) { cairo_rectangle(k, -10, 500, 1044, 150); }, pal::Green, LineWorld);
+    return img;
+}
+
 Image Loading() {
     Image img(1024, 768);
     cairo_t* cr = img.Cr();
@@ -380,8 +472,8 @@ void DrawUi(Output& out) {
     buttons.SetNote(
         "Round buttons, 160 x 160 unless noted: Home (closed look `_LockSprite`) and HomeOpen "
         "(`_UnlockSprite`), Next, Previous, Finish, Add, Delete, DeleteOn (delete mode shown), Close, Ok, "
-        "Play (title, 240 x 240), Later, Rate, Privacy, Contact, and the small Delete sign of a tile "
-        "(DeleteSign, 100 x 100).");
+        "Play (title, 240 x 240), Later, Rate, Privacy, Contact, Camera (save a car's picture), and "
+        "the small Delete sign of a tile (DeleteSign, 100 x 100).");
     buttons.Add("Home", RoundButton(pal::Orange, [](cairo_t* c, double r) { House(c, r, false); }));
     buttons.Add("HomeOpen", RoundButton(pal::Yellow, [](cairo_t* c, double r) { House(c, r, true); }));
     buttons.Add("Next", RoundButton(pal::Green, [](cairo_t* c, double r) { Arrow(c, r, true); }));
@@ -399,18 +491,20 @@ void DrawUi(Output& out) {
     buttons.Add("Privacy", RoundButton(pal::Teal, [](cairo_t* c, double r) { ShieldIcon(c, r); }));
     buttons.Add("Contact", RoundButton(pal::Pink, [](cairo_t* c, double r) { MailIcon(c, r); }));
     buttons.Add("DeleteSign", DeleteSign());
+    buttons.Add("Camera", RoundButton(pal::Blue, [](cairo_t* c, double r) { CameraIcon(c, r); }));
     out.Save(buttons);
 
     Atlas garage("Textures/UI/Garage");
     garage.SetNote(
         "Garage tile (Tile; the photo car sits in its window), TileMask (`_Mask`, shown in delete mode), "
-        "body-selection buttons CarButton0..3 (one per body ID), level cards Card0..5, page dots "
+        "body-selection buttons CarButton0..3 (one per body ID), level cards Card0..11 (a level map names "
+        "its card), page dots "
         "Dot and DotOn.");
     garage.Add("Tile", Tile(false));
     garage.Add("TileMask", Tile(true));
     for (int i = 0; i < BodyCount; ++i)
         garage.Add("CarButton" + std::to_string(i), BodyButton(i));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < LevelCardCount; ++i)
         garage.Add("Card" + std::to_string(i), Card(i));
     garage.Add("Dot", PageDot(false));
     garage.Add("DotOn", PageDot(true));
@@ -420,7 +514,9 @@ void DrawUi(Output& out) {
     popups.SetNote(
         "Popups: GatePanel (parental gate, the sum is a text label on it), AnswerButton (the three "
         "answers, the number is a label), AnswerSlot (`_QuePos`), ConfirmPanel (leave the level?), "
-        "RatePanel, Star, Dim (a dark veil stretched over the screen behind a popup).");
+        "RatePanel, Star, Dim (a dark veil stretched over the screen behind a popup), HoldBar and "
+        "HoldFill (the gate's hold bar and the fill stretched across it), the rating prompt's store "
+        "badges StoreGoogle, StoreAmazon, StoreHuaWei (the store's name is a label on them).");
     popups.Add("GatePanel", Panel(760, 520, pal::Sky));
     popups.Add("AnswerButton", AnswerButton());
     popups.Add("AnswerSlot", AnswerSlot());
@@ -438,8 +534,14 @@ void DrawUi(Output& out) {
         cairo_paint(dim.Cr());
         popups.Add("Dim", std::move(dim));
     }
+    popups.Add("HoldBar", HoldBar());
+    popups.Add("HoldFill", HoldFill());
+    popups.Add("StoreGoogle", StoreBadge(pal::Green));
+    popups.Add("StoreAmazon", StoreBadge(pal::Orange));
+    popups.Add("StoreHuaWei", StoreBadge(pal::Red));
     out.Save(popups);
     out.Picture("Textures/UI/Loading", Loading(), "the \"Loading\" scene's picture");
+    out.Picture("Textures/UI/PictureBackdrop", PictureBackdrop(), "the backdrop of a saved car picture");
 }
 
 } // namespace art

@@ -80,8 +80,10 @@ public:
         if (m_Ppu <= 0) Problem("the map's tile width (pixels per world unit) must be above 0");
         m_OriginX = MapNumber("OriginX");
         m_OriginY = MapNumber("OriginY");
+        out.card = MapCard();
         for (const json& p : PropertiesOf(m_Map))
-            if (const std::string name = p.value("name", ""); name != "OriginX" && name != "OriginY")
+            if (const std::string name = p.value("name", "");
+                name != "OriginX" && name != "OriginY" && name != CardProperty)
                 Problem("unknown map property '" + name + "'");
         ReadTilesets();
         ojson objects = ojson::array();
@@ -107,6 +109,19 @@ private:
     double MapNumber(const std::string& name) const {
         const json* p = PropertyNamed(PropertiesOf(m_Map), name);
         return p && p->contains("value") && (*p)["value"].is_number() ? (*p)["value"].get<double>() : 0.0;
+    }
+
+    /// The level select card's picture, from the map's "card" property; empty for a map with no card.
+    std::string MapCard() {
+        const json* p = PropertyNamed(PropertiesOf(m_Map), CardProperty);
+        if (!p) return {};
+        if (p->value("type", "string") != "string" || !p->contains("value") || !(*p)["value"].is_string() ||
+            (*p)["value"].get<std::string>().empty()) {
+            Problem("map property 'card' must name the card picture (a string such as "
+                    "\"Textures/UI/Garage#Card0\")");
+            return {};
+        }
+        return (*p)["value"].get<std::string>();
     }
 
     static bool IsTopLevel(const json& layer) {

@@ -10,8 +10,13 @@
 
 namespace levelconv {
 
+/// The map property naming the level's card picture on the level select.
+inline constexpr const char* CardProperty = "card";
+
 struct Conversion {
     nlohmann::ordered_json scene;
+    /// The level's card picture on the level select; empty when the level has no card.
+    std::string card;
     /// One line per problem, naming the map, the object and the property; empty when it worked.
     std::vector<std::string> problems;
     bool Ok() const { return problems.empty(); }

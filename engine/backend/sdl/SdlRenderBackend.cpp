@@ -2,12 +2,15 @@
 
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScenePreload.h"
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
+#include "engine/render/Photograph.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -98,15 +101,16 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         up.height = t.Height();
     }
     // Rows go up bottom first, so SDL's texture coordinate 0 (its first row) is our v = 0. Only the
-    // rows changed since the last upload go (a painted stroke is a few rows of the body).
-    const Texture::RowSpan rows = t.TakeChangedRows();
-    const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
+    // rows changed since the last upload go (a painted stroke is a few rows of the body). A fresh copy
+    // takes every row and leaves the changed ones to another target (a photograph) that has an older copy.
     if (fresh) {
         SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
         t.UploadedWhole();
-    } else if (rows.count > 0)
+    } else if (const Texture::RowSpan rows = t.TakeChangedRows(); rows.count > 0) {
+        const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
         SDL_UpdateTexture(up.texture, &changed,
                           t.Pixels().data() + size_t(rows.first) * size_t(t.Width()) * 4, t.Width() * 4);
+    }
     up.version = t.Version();
     return up.texture;
 }
@@ -395,6 +399,7 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
     SDL_SetTextureAlphaMod(tex, v[0].a);
     SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    FrameStats::CountDraw(uintptr_t(&texture), 2);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -447,9 +452,11 @@ void SdlRenderBackend::Flush() {
         return;
     }
     SDL_Texture* tex = m_BatchTexture ? Upload(*m_BatchTexture) : nullptr;
-    if (!m_BatchTexture || tex)
+    if (!m_BatchTexture || tex) {
         SDL_RenderGeometry(m_Renderer, tex, reinterpret_cast<const SDL_Vertex*>(m_BatchVertices.data()),
                            int(m_BatchVertices.size()), m_BatchIndices.data(), int(m_BatchIndices.size()));
+        FrameStats::CountDraw(uintptr_t(m_BatchTexture), (long long)(m_BatchIndices.size() / 3));
+    }
     m_BatchVertices.clear();
     m_BatchIndices.clear();
     m_BatchTexture = nullptr;
@@ -482,7 +489,11 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
 
 void SdlRenderBackend::Present() {
     Flush();
-    if (m_Presents && m_Renderer) SDL_RenderPresent(m_Renderer);
+    if (!m_Renderer) return;
+    if (m_Presents)
+        SDL_RenderPresent(m_Renderer);
+    else
+        SDL_RenderFlush(m_Renderer); // off screen: SDL's queue goes out every frame, the picture stays
 }
 
 std::size_t SdlRenderBackend::Prepare(const Texture& texture) {
@@ -559,8 +570,20 @@ void RegisterImageLoaders() {
     SpriteAtlas::RegisterLoader();
 }
 
+namespace {
+/// Photographs draw with the software renderer on a picture of their own, whatever draws the screen.
+void UseSoftwarePhotographs() {
+    Photograph::SetTargetMaker([](int width, int height) -> std::unique_ptr<RenderBackend> {
+        auto target = std::make_unique<SdlRenderBackend>(width, height);
+        if (!target->Ok()) return nullptr;
+        return target;
+    });
+}
+} // namespace
+
 std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
     RegisterImageLoaders();
+    UseSoftwarePhotographs();
     if (!video.Renderer()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(
         std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless()));
@@ -568,9 +591,18 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
 
 std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height) {
     RegisterImageLoaders();
+    UseSoftwarePhotographs();
     auto backend = std::make_unique<SdlRenderBackend>(width, height);
     if (!backend->Ok()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(std::move(backend));
+}
+
+std::unique_ptr<RenderSystem> CreateUndrawnRenderSystem(int width, int height) {
+    RegisterImageLoaders();
+    UseSoftwarePhotographs();
+    auto system = std::make_unique<RenderSystem>(nullptr);
+    Screen::SetSize(width, height);
+    return system;
 }
 
 } // namespace eng::sdl

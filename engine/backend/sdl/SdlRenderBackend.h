@@ -95,5 +95,8 @@ void RegisterImageLoaders();
 std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video);
 /// The drawing system on an off-screen software picture of its own (tests, tools).
 std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height);
+/// A drawing system that draws no frames on a screen of `width` x `height` (visibility still works,
+/// pictures load and photographs are drawn): for tests that only touch and read state.
+std::unique_ptr<RenderSystem> CreateUndrawnRenderSystem(int width, int height);
 
 } // namespace eng::sdl

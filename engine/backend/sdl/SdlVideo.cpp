@@ -12,33 +12,89 @@
 
 namespace eng::sdl {
 
-SdlVideo::SdlVideo(bool headless, int width, int height, std::string title)
+SdlVideo::SdlVideo(bool headless, int width, int height, std::string title, std::string renderer)
     : m_Headless(headless), m_Width(width), m_Height(height) {
     // The back button of a phone comes to us as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL queues its draws and sends them in few calls, also when we name the renderer.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (headless) {
-        m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        if (m_Surface) m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
+        if (renderer == "opengles2" || renderer == "opengl") CreateOffscreenGl(renderer);
+        if (!m_Renderer) CreateSoftwareSurface();
     } else {
         m_Window =
             SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (m_Window) {
-            m_Renderer =
-                SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        if (m_Window) CreateInWindow(renderer);
     }
-    if (!m_Renderer)
+    if (!m_Renderer) {
         Log::Error(std::string("Could not create the renderer: ") + SDL_GetError());
-    else
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    Log::Info("Drawing with the " + RendererName() + " renderer" + (headless ? " (off screen)" : ""));
 }
 
 SdlVideo::~SdlVideo() {
     if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
     if (m_Surface) SDL_FreeSurface(m_Surface);
     if (m_Window) SDL_DestroyWindow(m_Window);
+    if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlVideo::RendererName() const {
+    SDL_RendererInfo info;
+    if (!m_Renderer || SDL_GetRendererInfo(m_Renderer, &info) != 0) return {};
+    return info.name;
+}
+
+SDL_Renderer* SdlVideo::CreateNamed(SDL_Window* window, const std::string& name, unsigned flags) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name)
+            return SDL_CreateRenderer(window, i, flags);
+    }
+    SDL_SetError("SDL has no %s renderer", name.c_str());
+    return nullptr;
+}
+
+void SdlVideo::CreateOffscreenGl(const std::string& name) {
+    // No screen: SDL's off-screen video driver gives the window an EGL surface of its own.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    m_VideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (m_VideoStarted)
+        m_Window = SDL_CreateWindow("Toy Car Workshop", 0, 0, m_Width, m_Height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (m_Window) m_Renderer = CreateNamed(m_Window, name, SDL_RENDERER_ACCELERATED);
+    if (m_Renderer) return;
+    Log::Warning("Could not draw with " + name + " off screen (" + SDL_GetError() +
+                 "): drawing with the software renderer");
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    m_Window = nullptr;
+    if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_VideoStarted = false;
+}
+
+void SdlVideo::CreateSoftwareSurface() {
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (m_Surface) m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
+}
+
+void SdlVideo::CreateInWindow(const std::string& name) {
+    const Uint32 vsync = SDL_RENDERER_PRESENTVSYNC;
+    if (name.empty())
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    else if (name != "software")
+        m_Renderer = CreateNamed(m_Window, name, SDL_RENDERER_ACCELERATED | vsync);
+    if (m_Renderer || name == "software") {
+        if (!m_Renderer) m_Renderer = CreateNamed(m_Window, "software", vsync);
+        return;
+    }
+    // A phone without a working GPU path still plays, slowly; say so rather than fall back in silence.
+    const std::string what = name.empty() ? std::string("an accelerated renderer") : name;
+    Log::Warning("Could not draw with " + what + " (" + SDL_GetError() +
+                 "): drawing with the software renderer");
+    m_Renderer = CreateNamed(m_Window, "software", vsync);
 }
 
 namespace {

@@ -14,8 +14,11 @@ namespace eng::sdl {
 
 class SdlVideo : public System {
 public:
-    /// Headless runs draw with the software renderer into an off-screen surface.
-    SdlVideo(bool headless, int width, int height, std::string title);
+    /// `renderer` names SDL's drawing path: "software", "opengles2" or "opengl"; empty picks the
+    /// accelerated one in a window and software headless. Headless runs draw off screen: software into
+    /// a surface, OpenGL through SDL's off-screen video driver (EGL). A path that cannot be had falls
+    /// back to software, with a warning on the log.
+    SdlVideo(bool headless, int width, int height, std::string title, std::string renderer = {});
     ~SdlVideo() override;
     bool Ok() const { return m_Renderer != nullptr; }
     void BeginFrame() override;
@@ -24,16 +27,24 @@ public:
     int Height() const { return m_Height; }
     bool Headless() const { return m_Headless; }
     SDL_Renderer* Renderer() const { return m_Renderer; }
+    /// SDL's name of the renderer drawing ("software", "opengles2", "opengl"); empty without one.
+    std::string RendererName() const;
 
 private:
     void FeedInput(const SDL_Event& e);
     /// A window size asked for through Screen::RequestResolution.
     void ApplyResolutionRequest();
+    /// The renderer SDL names `name` on `window`; nullptr (and SDL's error) when there is none.
+    SDL_Renderer* CreateNamed(SDL_Window* window, const std::string& name, unsigned flags);
+    void CreateOffscreenGl(const std::string& name);
+    void CreateSoftwareSurface();
+    void CreateInWindow(const std::string& name);
     bool m_Headless;
     int m_Width, m_Height;
     SDL_Window* m_Window = nullptr;
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    bool m_VideoStarted = false; // headless GL started SDL's video for its off-screen window
 };
 
 } // namespace eng::sdl

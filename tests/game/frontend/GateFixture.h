@@ -14,15 +14,7 @@
 #include <vector>
 
 class GateFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::UrlOpener::SetBackend([this](const std::string& a) {
-            opened.push_back(a);
-            return true;
-        });
-    }
-    void TearDown() override { eng::UrlOpener::SetBackend({}); }
-
+public:
     /// Where `object` sits in layout units (origin in the screen's middle, y up).
     static eng::Vector2 LayoutPoint(const eng::Object& object) {
         eng::Vector3 p{};
@@ -32,6 +24,20 @@ protected:
         }
         return p.XY();
     }
+    /// Layout units to screen coordinates 0..1 (y down).
+    static eng::Vector2 ScreenAt(eng::Vector2 layout) {
+        return {0.5f + layout.x / 1024.0f, 0.5f - layout.y / eng::UIRoot::LayoutHeight()};
+    }
+
+protected:
+    void SetUp() override {
+        eng::UrlOpener::SetBackend([this](const std::string& a) {
+            opened.push_back(a);
+            return true;
+        });
+    }
+    void TearDown() override { eng::UrlOpener::SetBackend({}); }
+
     void Down(const eng::Object& o) {
         auto s = ScreenAt(LayoutPoint(o));
         engine.TouchDown(s.x, s.y);
@@ -47,9 +53,6 @@ protected:
         auto s = ScreenAt(LayoutPoint(o));
         engine.Tap(s.x, s.y);
     }
-    static eng::Vector2 ScreenAt(eng::Vector2 layout) {
-        return {0.5f + layout.x / 1024.0f, 0.5f - layout.y / eng::UIRoot::LayoutHeight()};
-    }
     /// Opens the gate with an action that counts its runs, and lets it start.
     NumLockView* OpenGate() {
         eng::Object* popup = App::Prefab()->ShowParentalGate([this] { ++passed; });
@@ -58,9 +61,29 @@ protected:
         return popup ? popup->GetComponent<NumLockView>() : nullptr;
     }
     eng::Object* Answer(NumLockView* gate, int index) { return gate->_Anses[size_t(index)].Get(); }
+    /// Frames of 1/60 s: game time stands still while paused, so RunFor would never end.
+    void RealFor(float seconds) { engine.Step(int(seconds * 60 + 0.5f)); }
+    /// Holds the right answer of the sum shown until the bar is full, and lets go.
+    void HoldRightAnswer(NumLockView* gate) {
+        eng::Object* right = Answer(gate, gate->AnswerIndex());
+        Down(*right);
+        RealFor(NumLockView::HoldSeconds + 0.05f);
+        Up(*right);
+    }
+    /// Solves every sum as a grown-up does (reads it, holds the answer) and waits for the popup to go.
+    void Solve(NumLockView* gate) {
+        ASSERT_NE(gate, nullptr);
+        for (int round = 0; round < NumLockView::Rounds; ++round) {
+            RealFor(NumLockView::ReadSeconds);
+            HoldRightAnswer(gate);
+            RealFor(NumLockView::PassAfter + 0.05f);
+        }
+        RealFor(NumLockView::RemoveAfter);
+    }
     eng::Object* WrongAnswer(NumLockView* gate) { return Answer(gate, (gate->AnswerIndex() + 1) % 3); }
 
-    TestEngine engine;
+    // Nothing here looks at pixels, and the popups are many frames of large veils to draw.
+    TestEngine engine{TestEngine::GameContentDir(), {}, TestEngine::Drawing::Off};
     std::vector<std::string> opened;
     int passed = 0;
 };

@@ -31,12 +31,6 @@ protected:
         App::Instance()->_ExportType = channel;
     }
     NumLockView* Gate() { return FindInScene<NumLockView>(engine); }
-    void Solve(NumLockView* gate) {
-        ASSERT_NE(gate, nullptr);
-        engine.RunFor(NumLockView::ReadSeconds);
-        Tap(*Answer(gate, gate->AnswerIndex()));
-        engine.RunFor(NumLockView::RemoveAfter + 0.05f);
-    }
     ExportType channel = ExportType::GoogleFree;
 };
 

@@ -4,7 +4,10 @@
 #include "engine/ui/UILabel.h"
 #include "tests/game/frontend/GateFixture.h"
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,8 +17,6 @@ protected:
         GateFixture::SetUp();
         engine.LoadScene("grownups");
     }
-    /// Frames of 1/60 s: game time stands still while paused, so RunFor would never end.
-    void RealFor(float seconds) { engine.Step(int(seconds * 60 + 0.5f)); }
     void TearDown() override {
         eng::Time::SetTimeScale(1);
         GateFixture::TearDown();
@@ -45,26 +46,89 @@ TEST_F(NumLockViewTest, ThreeDifferentNumbersAndTheSumOnExactlyOneButton) {
     EXPECT_EQ(sums, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST_F(NumLockViewTest, TheRightAnswerPassesOnceEvenWhenPaused) {
+TEST_F(NumLockViewTest, TwoSumsHeldToTheEndPassOnceEvenWhenPaused) {
     eng::Time::SetTimeScale(0);
     NumLockView* gate = OpenGate();
     eng::Ref<eng::Object> popup(&gate->GetObject());
-    eng::Object* right = Answer(gate, gate->AnswerIndex());
     const eng::Vector3 slot = gate->_QuePos->GetTransform().LocalPosition();
-    RealFor(NumLockView::ReadSeconds);
-    Down(*right);
-    RealFor(0.1f);
-    EXPECT_GT(right->GetTransform().LocalScale().x, 0.8f) << "the press bounce runs in real time";
-    Up(*right);
-    Tap(*right); // a second release right after: ignored
-    RealFor(0.4f);
-    EXPECT_EQ(right->GetTransform().LocalPosition(), slot) << "the answer slid into the slot";
-    EXPECT_EQ(passed, 0) << "the action waits half a second";
-    RealFor(0.15f);
+    for (int round = 0; round < NumLockView::Rounds; ++round) {
+        SCOPED_TRACE("sum " + std::to_string(round + 1));
+        RealFor(NumLockView::ReadSeconds);
+        eng::Object* right = Answer(gate, gate->AnswerIndex());
+        const eng::Vector3 home = right->GetTransform().LocalPosition();
+        Down(*right);
+        RealFor(0.1f);
+        EXPECT_GT(right->GetTransform().LocalScale().x, 0.8f) << "the press bounce runs in real time";
+        RealFor(NumLockView::HoldSeconds / 2);
+        EXPECT_NEAR(gate->HoldProgress(), 0.55f, 0.05f);
+        EXPECT_TRUE(gate->_HoldBar->ActiveSelf()) << "the bar fills while the answer is held";
+        RealFor(NumLockView::HoldSeconds / 2);
+        EXPECT_EQ(gate->SolvedRounds(), round + 1);
+        EXPECT_FALSE(gate->_HoldBar->ActiveSelf());
+        Up(*right); // letting go after the bar is full is no answer
+        RealFor(0.3f);
+        EXPECT_EQ(right->GetTransform().LocalPosition(), slot) << "the answer slid into the slot";
+        EXPECT_EQ(passed, 0) << "the action waits half a second after the last sum";
+        RealFor(0.25f);
+        if (round + 1 < NumLockView::Rounds) {
+            EXPECT_EQ(right->GetTransform().LocalPosition(), home) << "back for the next sum";
+        }
+    }
     EXPECT_EQ(passed, 1);
+    Tap(*Answer(gate, gate->AnswerIndex())); // input after the pass: ignored
     RealFor(0.2f);
-    EXPECT_FALSE(popup) << "gone 0.6 s after the release";
+    EXPECT_FALSE(popup) << "gone 0.6 s after the last sum";
     EXPECT_EQ(passed, 1) << "one action per pass";
+}
+
+// Every way a right answer still fails: the popup closes and the action never runs.
+TEST_F(NumLockViewTest, ARightAnswerNotHeldAsAGrownUpDoesCloses) {
+    NumLockView* gate = nullptr;
+    auto right = [&] { return Answer(gate, gate->AnswerIndex()); };
+    struct Case {
+        const char* label;
+        float wait; // after the popup opens
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases{
+        {"let go early", NumLockView::ReadSeconds,
+         [&] {
+             Down(*right());
+             RealFor(NumLockView::HoldSeconds - 0.3f);
+             Up(*right());
+         }},
+        {"pressed before the sum could be read", 0.5f,
+         [&] {
+             Down(*right());
+             RealFor(NumLockView::HoldSeconds + 0.1f);
+             Up(*right());
+         }},
+        {"a second finger during the hold", NumLockView::ReadSeconds,
+         [&] {
+             Down(*right());
+             RealFor(0.5f);
+             engine.TouchDown(0.1f, 0.9f, 1);
+             RealFor(NumLockView::HoldSeconds);
+             Up(*right());
+             engine.TouchUp(0.1f, 0.9f, 1);
+         }},
+        {"the first sum right, the second wrong", NumLockView::ReadSeconds,
+         [&] {
+             HoldRightAnswer(gate);
+             RealFor(NumLockView::PassAfter + NumLockView::ReadSeconds);
+             Tap(*WrongAnswer(gate));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        gate = OpenGate();
+        eng::Ref<eng::Object> popup(&gate->GetObject());
+        RealFor(c.wait);
+        c.act();
+        RealFor(1.5f);
+        EXPECT_FALSE(popup);
+    }
+    EXPECT_EQ(passed, 0);
 }
 
 TEST_F(NumLockViewTest, AWrongAnswerShakesAndClosesWithoutTheAction) {
