@@ -62,6 +62,7 @@ const char* UsageText() {
            "  --content-dir DIR     folder of the game's content (default: the built-in one)\n"
            "  --lang en|zh|zh-Hant  device language\n"
            "  --channel NAME        store channel\n"
+           "  --ad-server URL       ad server root (http://127.0.0.1:8765/) for every channel\n"
            "  --seed N              random seed\n"
            "  --trace               print one line per engine event to standard output\n"
            "  --stats               at exit, one line per scene visited with its frame times, draws,\n"
@@ -167,6 +168,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return error = "bad value for --lang (want en, zh or zh-Hant): " + cl.lang, std::nullopt;
         } else if (a == "--channel") {
             if (!value(cl.channel)) return std::nullopt;
+        } else if (a == "--ad-server") {
+            if (!value(cl.adServer)) return std::nullopt;
+            if (cl.adServer.rfind("http://", 0) != 0 && cl.adServer.rfind("https://", 0) != 0)
+                return error =
+                           "bad value for --ad-server (want an http:// or https:// address): " + cl.adServer,
+                       std::nullopt;
+            if (cl.adServer.back() != '/') cl.adServer += '/';
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.seed)) return error = "bad value for --seed: " + v, std::nullopt;

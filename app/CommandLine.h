@@ -35,6 +35,7 @@ struct CommandLine {
     std::string contentDir;
     std::string lang;
     std::string channel;
+    std::string adServer;
     unsigned seed = 1;
     bool trace = false;
     bool stats = false;

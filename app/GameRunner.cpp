@@ -122,6 +122,7 @@ int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
     if (cl.trace) eng::Trace::SetOutput(stdout);
     SetLanguage(cl);
     eng::Platform::SetChannel(cl.channel);
+    eng::Platform::SetAdServer(cl.adServer);
     // Content through SDL's file streams: plain files here, the packaged assets on a phone.
     eng::sdl::UseSdlContentFiles();
     // On a phone, host calls go to the activity; the desktop has none and logs them instead.

@@ -15,6 +15,14 @@
 #include "game/data/DataRecords.h"
 #include "game/data/MgrData.h"
 // Scene changes and popups.
+#include "game/ads/AdButton.h"
+#include "game/ads/AdItem.h"
+#include "game/ads/AdPoster.h"
+#include "game/ads/AdView.h"
+#include "game/ads/AiAdIcon.h"
+#include "game/ads/AiAdPanel.h"
+#include "game/ads/FixAdView.h"
+#include "game/ads/PosterMove.h"
 #include "game/core/FadeScene.h"
 #include "game/frontend/CenterRate.h"
 #include "game/frontend/ContactUs.h"
@@ -118,6 +126,15 @@ void RegisterGameTypes() {
     // Scene changes and popups.
     TypeRegistry::Register<FadeScene>();
     TypeRegistry::Register<NumLockView>();
+    // House advertising.
+    TypeRegistry::Register<AdButton>();
+    TypeRegistry::Register<AdView>();
+    TypeRegistry::Register<AdItem>();
+    TypeRegistry::Register<AdPoster>();
+    TypeRegistry::Register<PosterMove>();
+    TypeRegistry::Register<AiAdPanel>();
+    TypeRegistry::Register<AiAdIcon>();
+    TypeRegistry::Register<FixAdView>();
     TypeRegistry::Register<MS_Demo>();
     // The grown-ups' corner: rating, contact, privacy.
     TypeRegistry::Register<Rate>();

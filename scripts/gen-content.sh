@@ -14,6 +14,9 @@ rm -rf "$root/content/Textures" "$root/content/Audios" "$root/content/Area Paint
        "$root/content/Jsons/CarBodies.json" "$root/content/Jsons/PaintColors.json"
 find "$root/content/Area Paint" -maxdepth 1 -name '*.ogg' -delete 2>/dev/null || true
 "$build/artgen" "$root/content"
+# The development ad server's sample catalogue pictures (tools/adserver).
+rm -rf "$root/tools/adserver/catalogue/Texture"
+"$build/artgen" --ad-catalogue "$root/tools/adserver/catalogue"
 "$build/soundgen" "$root/content"
 # The level converter needs the engine and the game's type registry, so it is built in the whole project.
 levels_build="$root/build-levelconv"

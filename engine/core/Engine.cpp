@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpRequest.h"
 
 #include <algorithm>
 #include <cassert>
@@ -65,6 +66,7 @@ Engine::~Engine() {
     m_Objects.clear();
     m_Behaviours.clear();
     m_Systems.clear();
+    HttpRequest::WaitForAll();
     Resources::Clear();
     g_Engine = nullptr;
 }

@@ -13,6 +13,7 @@ SystemLanguage g_Language = SystemLanguage::English;
 int g_TargetFrameRate = -1;
 std::string g_DataDir = ".";
 std::string g_Channel;
+std::string g_AdServer;
 Platform::HostCall g_HostCall;
 } // namespace
 
@@ -62,6 +63,12 @@ const std::string& Platform::Channel() {
 }
 void Platform::SetChannel(std::string channel) {
     g_Channel = std::move(channel);
+}
+const std::string& Platform::AdServer() {
+    return g_AdServer;
+}
+void Platform::SetAdServer(std::string root) {
+    g_AdServer = std::move(root);
 }
 
 void Platform::CallHostMethod(std::string_view method) {

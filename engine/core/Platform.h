@@ -34,6 +34,9 @@ public:
     /// Store channel name given on the command line (empty when none).
     static const std::string& Channel();
     static void SetChannel(std::string channel);
+    /// Root address of a development ad server given on the command line (empty when none).
+    static const std::string& AdServer();
+    static void SetAdServer(std::string root);
     /// Asks the hosting activity to run a method with no arguments. The desktop has no activity: it logs.
     static void CallHostMethod(std::string_view method);
     /// Where host calls go on a phone (the SDL backend's JNI bridge); returns false when the call failed.

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/ScenePreload.h"
 #include "engine/core/Trace.h"
+#include "engine/net/HttpRequest.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -158,6 +159,8 @@ bool SceneManager::ActivateScene(const std::string& name, const std::string& doc
         Log::Error("Scene '" + name + "' is not a scene document (" + DescribeValue(doc) + "): not loaded");
         return false;
     }
+    // Downloads belong to the screen that asked for them.
+    HttpRequest::CancelAll();
     UnloadAll();
     m_ActivePreload.reset();
     m_Loaded.push_back(std::make_unique<Scene>(name, m_NextHandle++));

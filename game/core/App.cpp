@@ -39,7 +39,14 @@ void App::Describe(eng::Fields<App>& f) {
         .Add("_RateUrlGooglePaid", &App::_RateUrlGooglePaid)
         .Add("_RateUrlAmazonPaid", &App::_RateUrlAmazonPaid)
         .Add("_RateUrlHuaWeiPaid", &App::_RateUrlHuaWeiPaid)
-        .Add("_Debug", &App::_Debug);
+        .Add("_Debug", &App::_Debug)
+        .Add("_AdServerMain", &App::_AdServerMain)
+        .Add("_AdServerInternational1", &App::_AdServerInternational1)
+        .Add("_AdServerInternational2", &App::_AdServerInternational2)
+        .Add("_AdServerInternational3", &App::_AdServerInternational3)
+        .Add("_AdServerChina1", &App::_AdServerChina1)
+        .Add("_AdServerChina2", &App::_AdServerChina2)
+        .Add("_CountryCode", &App::_CountryCode);
 }
 
 App* App::Instance() {
@@ -149,9 +156,18 @@ void App::ApplyChannelOverride() {
     LogWarning("Unknown store channel \"" + channel + "\"; keeping " + ExportTypeName(_ExportType));
 }
 
+void App::ApplyAdServerOverride() {
+    const std::string& server = eng::Platform::AdServer();
+    if (server.empty()) return;
+    for (std::string* root : {&_AdServerMain, &_AdServerInternational1, &_AdServerInternational2,
+                              &_AdServerInternational3, &_AdServerChina1, &_AdServerChina2})
+        *root = server;
+}
+
 void App::Awake() {
     if (!s_Instance) s_Instance = this;
     ApplyChannelOverride();
+    ApplyAdServerOverride();
     eng::Engine::Get().Scenes().DontDestroyOnLoad(GetObject());
     eng::Log::SetEnabled(_Debug);
     if (_FingerGesture) eng::Instantiate(_FingerGesture.Get());

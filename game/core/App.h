@@ -30,6 +30,12 @@ public:
     std::string _RateUrlApplePay, _RateUrlGoogleFree, _RateUrlAmazonFree, _RateUrlHuaWeiFree;
     std::string _RateUrlGooglePaid, _RateUrlAmazonPaid, _RateUrlHuaWeiPaid;
     bool _Debug = true;
+    /// The ad server's roots ("https://host/"), by region; all empty (the default) means the game
+    /// asks no ad server anything and shows no advertising.
+    std::string _AdServerMain, _AdServerInternational1, _AdServerInternational2, _AdServerInternational3;
+    std::string _AdServerChina1, _AdServerChina2;
+    /// The store's country code ("CN", "US", ...), empty unless the build sets it.
+    std::string _CountryCode;
 
     /// The live root object's App; creates the root from its template when there is none.
     static App* Instance();
@@ -56,5 +62,7 @@ public:
 private:
     /// A store channel given on the command line (--channel GoogleFree) replaces `_ExportType`.
     void ApplyChannelOverride();
+    /// A development ad server given on the command line (--ad-server) replaces every root.
+    void ApplyAdServerOverride();
     template <class T> T* GetOrAddManager(const char* name);
 };

@@ -12,6 +12,7 @@
 #include "game/core/App.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -62,7 +63,7 @@ std::string Stamp() {
 
 } // namespace
 
-std::optional<eng::Image> CarPicture::Render(eng::Object& car) {
+std::optional<eng::Image> CarPicture::Render(eng::Object& car, eng::Rect* view) {
     // The garage's cars stand without their driver: one sits in for the picture only.
     eng::Object* driver = eng::Instantiate(std::string(DriverPath), &car);
     if (driver) {
@@ -76,7 +77,9 @@ std::optional<eng::Image> CarPicture::Render(eng::Object& car) {
     if (bounds.w > 0 && bounds.h > 0) {
         auto backdrop = eng::Resources::Load<eng::Texture>(BackdropPath);
         if (!backdrop) App::LogWarning("CarPicture: the picture's backdrop is missing");
-        picture = eng::Photograph::Take(renderers, Framing(bounds), Width, Height, backdrop.get());
+        const eng::Rect shown = Framing(bounds);
+        if (view) *view = shown;
+        picture = eng::Photograph::Take(renderers, shown, Width, Height, backdrop.get());
     } else {
         App::LogError("CarPicture: the car has nothing to draw");
     }
@@ -112,6 +115,13 @@ std::string CarPicture::Write(const eng::Image& picture, const std::string& fold
 std::string CarPicture::Folder() {
     const std::string pictures = eng::PicturesFolder::Path();
     return pictures.empty() ? std::string() : eng::Files::Join(pictures, FolderName);
+}
+
+std::string CarPicture::ShownPath(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : std::string();
+    if (prefix.size() > 1 && path.starts_with(prefix)) return "~/" + path.substr(prefix.size());
+    return path;
 }
 
 std::string CarPicture::Save(eng::Object& car) {

@@ -46,7 +46,8 @@ void CarPictureButton::OnClick() {
 void CarPictureButton::Arm() {
     m_Armed = true;
     // Delete mode would take the tap on a car first.
-    if (MS_NewCar* garage = MS_NewCar::Current(); garage && garage->IsDeleteMode()) garage->SetDeleteMode(false);
+    if (MS_NewCar* garage = MS_NewCar::Current(); garage && garage->IsDeleteMode())
+        garage->SetDeleteMode(false);
     ShowNotice(Text(_PickText, _PickTextCn), ArmedSeconds);
     StartRoutine(DisarmLater(++m_Arming));
 }
@@ -67,7 +68,8 @@ bool CarPictureButton::TakePicture(PhotoCar& photo) {
         return true;
     }
     std::string text = Text(_SavedText, _SavedTextCn);
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, m_LastSaved);
+    if (size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, CarPicture::ShownPath(m_LastSaved));
     ShowNotice(text, NoticeSeconds);
     return true;
 }

@@ -33,7 +33,7 @@ public:
     /// Texts in English and Chinese; "{0}" in a saved text stands for the picture's file.
     std::string _PickText = "Tap a car to save its picture";
     std::string _PickTextCn;
-    std::string _SavedText = "Picture saved: {0}";
+    std::string _SavedText = "Picture saved:\n{0}";
     std::string _SavedTextCn;
     std::string _FailedText = "The picture could not be saved";
     std::string _FailedTextCn;

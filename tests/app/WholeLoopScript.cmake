@@ -19,6 +19,11 @@ foreach(scene splash logo title newcar selectcar builder selectexp exp1 newcar)
   endif()
   math(EXPR from "${from} + ${at} + 1")
 endforeach()
+# No ad server is set in the game's content, so the whole loop asks the network nothing.
+string(FIND "${out}" " http GET " at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a network request in a build with no ad server set:\n${out}")
+endif()
 # The wheel dragged in the factory was mounted on the car.
 foreach(line "sound factory_press" "sound confirm_studio")
   string(FIND "${out}" " ${line}" at)

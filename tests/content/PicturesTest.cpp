@@ -237,4 +237,22 @@ TEST(Pictures, CommittedPicturesAreWhatTheGeneratorDraws) {
     fs::remove_all(out);
 }
 
+TEST(Pictures, TheSampleAdCatalogueIsWhatTheGeneratorDraws) {
+    const fs::path out =
+        fs::temp_directory_path() / ("toycars_adcatalogue_check_" + std::to_string(::getpid()));
+    const fs::path committed = fs::path(Content).parent_path() / "tools/adserver/catalogue";
+    fs::remove_all(out);
+    ASSERT_EQ(art::DrawAdCatalogue(out.string()), 0);
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = fs::relative(e.path(), out);
+        EXPECT_TRUE(fs::exists(committed / rel) && ReadBytes(e.path()) == ReadBytes(committed / rel))
+            << rel << " differs from the generator's output (run scripts/gen-content.sh)";
+        ++compared;
+    }
+    EXPECT_EQ(compared, 40);
+    fs::remove_all(out);
+}
+
 } // namespace

@@ -48,6 +48,10 @@ void DrawFactory(Output& out);     // Factory.cpp: the factory line, stations, b
 void DrawUi(Output& out);          // Ui.cpp: buttons, garage, level cards, page dots, parental gate
 void DrawTitle(Output& out);       // Title.cpp: studio logo, title artwork in English and Chinese
 void DrawPaint(Output& out);       // Paint.cpp: the brush pictures under "Area Paint/"
+void DrawAds(Output& out);         // Ads.cpp: frames and placeholders of the house advertising
+/// The sample ad catalogue's pictures ("Texture/NAME.png" under `folder`, which tools/adserver
+/// serves); returns the number of files that could not be written.
+int DrawAdCatalogue(const std::string& folder);
 
 /// Draws everything into contentDir; returns the number of files that could not be written.
 int Generate(const std::string& contentDir, std::string* report = nullptr);

@@ -40,6 +40,7 @@ int Generate(const std::string& contentDir, std::string* report) {
     DrawUi(out);
     DrawTitle(out);
     DrawPaint(out);
+    DrawAds(out);
     out.WriteIndex(IndexIntro);
     if (report) *report = std::to_string(out.Written()) + " files";
     return out.Failures();

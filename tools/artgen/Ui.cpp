@@ -529,7 +529,7 @@ void DrawUi(Output& out) {
         popups.Add("Star", std::move(star));
     }
     {
-        Image dim(16, 16);
+        Image dim(128, 128); // fine enough that a screen-sized veil is drawn as one quad, without seams
         SetColor(dim.Cr(), Hex(0x2b2340, 0.6));
         cairo_paint(dim.Cr());
         popups.Add("Dim", std::move(dim));

@@ -14,7 +14,8 @@ public:
     /// there is nothing to aim at. Points are screen coordinates 0..1, y down.
     using Aim = std::function<std::optional<eng::Vector2>(std::mt19937&)>;
 
-    RandomChild(TestEngine& engine, unsigned seed, Aim aim = {}) : m_Engine(engine), m_Random(seed), m_Aim(aim) {}
+    RandomChild(TestEngine& engine, unsigned seed, Aim aim = {})
+        : m_Engine(engine), m_Random(seed), m_Aim(aim) {}
 
     /// Frames of `dt` seconds.
     static constexpr float Dt = 1.0f / 30.0f;

@@ -10,9 +10,8 @@
 #include "game/frontend/CenterRate.h"
 #include "tests/game/frontend/GateFixture.h"
 #include "tests/game/frontend/RandomChild.h"
+#include "tests/support/TempHome.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -65,38 +64,6 @@ RandomChild::Aim AtTheButtons(TestEngine& engine) {
     };
 }
 
-/// The pictures folder of the desktop settings, pointed into the test's own folder.
-class PicturesInTempFolder {
-public:
-    PicturesInTempFolder() : m_Home(TestEngine::MakeTempDir()) {
-        Keep("HOME", m_Home);
-        Keep("XDG_CONFIG_HOME", m_Home + "/.config");
-    }
-    ~PicturesInTempFolder() {
-        for (auto& [name, value] : m_Saved)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-        std::error_code ec;
-        std::filesystem::remove_all(m_Home, ec);
-    }
-    const std::string& Home() const { return m_Home; }
-    /// Files anywhere below the home folder.
-    int FileCount() const {
-        int n = 0;
-        for (auto& entry : std::filesystem::recursive_directory_iterator(m_Home))
-            n += entry.is_regular_file();
-        return n;
-    }
-
-private:
-    void Keep(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        m_Saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
-    std::string m_Home;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_Saved;
-};
-
 class AChildAtRandom : public GateFixture {};
 
 TEST_F(AChildAtRandom, NeverGetsThroughTheGate) {
@@ -128,7 +95,7 @@ TEST_F(AChildAtRandom, NeverGetsThroughTheGate) {
 class EveryScreenAtRandom : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryScreenAtRandom, OpensNoAddressAndSavesNoPicture) {
-    PicturesInTempFolder pictures;
+    TempHome home;
     std::vector<std::string> opened;
     eng::UrlOpener::SetBackend([&](const std::string& a) {
         opened.push_back(a);
@@ -157,7 +124,7 @@ TEST_P(EveryScreenAtRandom, OpensNoAddressAndSavesNoPicture) {
     }
     eng::UrlOpener::SetBackend({});
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(pictures.FileCount(), 0);
+    EXPECT_TRUE(home.Files().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenAtRandom,
