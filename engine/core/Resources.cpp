@@ -94,7 +94,10 @@ bool Resources::IsCachedAny(std::type_index t, std::string_view path) {
 
 void Resources::UnloadUnused() {
     auto& cache = Cache();
-    std::erase_if(cache, [](const auto& kv) { return kv.second.use_count() == 1; });
+    // Resources hold others (a sprite its picture, an atlas its sprites): what one let go of may be
+    // unused now, so keep going until nothing more goes.
+    while (std::erase_if(cache, [](const auto& kv) { return kv.second.use_count() == 1; }) > 0) {
+    }
 }
 
 void Resources::Clear() {
