@@ -70,6 +70,8 @@
 #include "game/levels/Points.h"
 #include "game/levels/Rocket.h"
 #include "game/levels/Seesaw.h"
+#include "game/levels/Ship.h"
+#include "game/levels/ShuiZha.h"
 #include "game/levels/SingleBridge.h"
 #include "game/levels/SpringBridge.h"
 #include "game/levels/SpriteAnimation.h"
@@ -194,6 +196,8 @@ void RegisterGameTypes() {
     // Transport.
     TypeRegistry::Register<Rocket>();
     TypeRegistry::Register<DouDoor>();
+    TypeRegistry::Register<Ship>();
+    TypeRegistry::Register<ShuiZha>();
     TypeRegistry::Register<EnterGuanDao>();
     TypeRegistry::Register<ExitGuanDao>();
     // Track mechanisms.

@@ -33,6 +33,20 @@ void TerrainRenderer::SetPoints(std::vector<Vector2> points) {
     Build();
 }
 
+std::shared_ptr<Texture> TerrainRenderer::DepthGradient() const {
+    // Tall enough that neighbouring rows differ by less than one colour step; wide enough that a
+    // texel stays smaller than the screen margin the renderer cuts pictures at.
+    constexpr int Rows = 256, Columns = 64;
+    auto texture = std::make_shared<Texture>(Columns, Rows);
+    for (int y = 0; y < Rows; ++y) {
+        const Color c = Color::Lerp(_BottomColor, _TopColor, (float(y) + 0.5f) / float(Rows));
+        for (int x = 0; x < Columns; ++x)
+            texture->SetPixel(x, y, c);
+    }
+    texture->SetName("Ground depth of " + GetObject().Name());
+    return texture;
+}
+
 std::vector<Vector2> TerrainRenderer::SourcePoints() const {
     if (!_Points.empty()) return _Points;
     if (auto* edge = GetObject().GetComponent<EdgeCollider2D>()) return edge->Points();
@@ -47,30 +61,37 @@ void TerrainRenderer::Build() {
         lowest = std::min(lowest, p.y);
     float bottom = lowest - _Depth;
 
-    // One quad per segment down to the bottom; the colour follows depth so hills read as solid.
-    std::vector<Vector3> vertices;
-    std::vector<Color> colors;
-    std::vector<int> triangles;
+    // The colour follows depth so hills read as solid: a vertical gradient, kept in a one-texel-wide
+    // picture that every part of the fill samples by height. Each segment is an upright strip from
+    // its lower end down to the bottom (which the software renderer draws as a plain copy) and the
+    // sliver of triangle above it. Nothing in it is see-through, so it is drawn without blending.
     float span = std::max(1e-3f, _Depth + 4.0f);
-    auto shade = [&](float y) {
-        return Color::Lerp(_BottomColor, _TopColor, std::clamp((y - bottom) / span, 0.0f, 1.0f));
+    auto height = [&](float y) { return std::clamp((y - bottom) / span, 0.0f, 1.0f); };
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<int> triangles;
+    auto corner = [&](float x, float y, float u) {
+        vertices.push_back({x, y, 0});
+        uvs.push_back({u, height(y)});
+        return int(vertices.size()) - 1;
     };
-    for (Vector2 p : points) {
-        vertices.push_back({p.x, p.y, 0});
-        colors.push_back(shade(p.y));
-        vertices.push_back({p.x, bottom, 0});
-        colors.push_back(_BottomColor);
-    }
-    for (int i = 0; i + 1 < int(points.size()); ++i) {
-        int top = 2 * i, low = 2 * i + 1, nextTop = 2 * i + 2, nextLow = 2 * i + 3;
-        triangles.insert(triangles.end(), {top, nextTop, low, low, nextTop, nextLow});
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vector2 a = points[i], b = points[i + 1];
+        const float low = std::min(a.y, b.y);
+        const int bl = corner(a.x, bottom, 0), br = corner(b.x, bottom, 1), tr = corner(b.x, low, 1),
+                  tl = corner(a.x, low, 0);
+        triangles.insert(triangles.end(), {bl, br, tr, bl, tr, tl});
+        if (a.y == b.y) continue;
+        const int top = a.y > b.y ? corner(a.x, a.y, 0) : corner(b.x, b.y, 1);
+        triangles.insert(triangles.end(), {tl, tr, top});
     }
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(std::move(vertices));
-    mesh->SetColors(std::move(colors));
+    mesh->SetUVs(std::move(uvs));
     mesh->SetTriangles(std::move(triangles));
     if (!m_Fill) m_Fill = GetObject().AddComponent<MeshRenderer>();
     m_Fill->SetMesh(mesh);
+    m_Fill->SetTexture(DepthGradient());
     m_Fill->_SortingLayer = _SortingLayer;
     m_Fill->_SortingOrder = _SortingOrder;
 

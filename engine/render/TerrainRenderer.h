@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -42,6 +43,8 @@ public:
 private:
     void Build();
     std::vector<Vector2> SourcePoints() const;
+    /// The fill's colours from the bottom (v = 0) up to `_Depth` + 4 units above it (v = 1).
+    std::shared_ptr<Texture> DepthGradient() const;
     MeshRenderer* m_Fill = nullptr;
     LineRenderer* m_Band = nullptr;
 };

@@ -241,36 +241,39 @@ Image RocketPickup() {
     return img;
 }
 
+// A glass pipe: green rims along its top and bottom, the car and the water seen through the glass
+// between them. The end is a collar ring on the mouth (facing left).
+void PipeGlass(cairo_t* cr, double x0, double x1, double top, double bottom) {
+    cairo_set_source_rgba(cr, 0.75, 0.95, 0.85, 0.22);
+    cairo_rectangle(cr, x0, top, x1 - x0, bottom - top);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_rectangle(cr, x0, top + 16, x1 - x0, 8);
+    cairo_fill(cr);
+    for (double y : {top, bottom - 12})
+        FillFlat(
+            cr, [=](cairo_t* k) { cairo_rectangle(k, x0, y, x1 - x0, 12); }, pal::Green, 0);
+    for (double y : {top, bottom})
+        StrokePath(
+            cr,
+            [=](cairo_t* k) {
+                cairo_move_to(k, x0, y);
+                cairo_line_to(k, x1, y);
+            },
+            pal::Ink, LineWorld);
+}
+
 Image Pipe(bool end) {
     Image img(end ? 130 : 256, end ? 150 : 110);
     cairo_t* cr = img.Cr();
     if (end) {
-        FillShaded(
-            cr, [](cairo_t* k) { RoundRect(k, 30, 20, 96, 110, 10); }, pal::Green, LineWorld);
+        PipeGlass(cr, 30, 128, 20, 130);
         FillShaded(
             cr, [](cairo_t* k) { RoundRect(k, 6, 6, 40, 138, 12); }, pal::Green.Lighter(0.15), LineWorld);
         FillFlat(
-            cr, [](cairo_t* k) { Ellipse(k, 26, 75, 10, 56); }, pal::Ink.WithAlpha(0.8), 0);
+            cr, [](cairo_t* k) { Ellipse(k, 26, 75, 10, 56); }, pal::Ink.WithAlpha(0.3), 0);
     } else {
-        FillFlat(
-            cr, [](cairo_t* k) { cairo_rectangle(k, 0, 10, 256, 90); }, pal::Green, 0);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
-        cairo_rectangle(cr, 0, 22, 256, 14);
-        cairo_fill(cr);
-        StrokePath(
-            cr,
-            [](cairo_t* k) {
-                cairo_move_to(k, 0, 10);
-                cairo_line_to(k, 256, 10);
-            },
-            pal::Ink, LineWorld);
-        StrokePath(
-            cr,
-            [](cairo_t* k) {
-                cairo_move_to(k, 0, 100);
-                cairo_line_to(k, 256, 100);
-            },
-            pal::Ink, LineWorld);
+        PipeGlass(cr, 0, 256, 10, 100);
     }
     return img;
 }

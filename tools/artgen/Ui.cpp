@@ -280,7 +280,7 @@ Image Card(int level) {
         },
         pal::Green, LineThin);
     // What each level holds: water, the loop, the lift bridge, the seesaw with its rock.
-    if (level == 1 || level == 5)
+    if (level == 1)
         FillFlat(
             cr, [](cairo_t* k) { cairo_rectangle(k, 110, 150, 120, 50); }, Hex(0x4db8ff, 0.85), LineThin);
     if (level == 2)
@@ -312,6 +312,35 @@ Image Card(int level) {
             pal::Yellow, 10);
         FillFlat(
             cr, [](cairo_t* k) { Circle(k, 280, 62, 14); }, Hex(0x9aa3b0), LineThin);
+    }
+    if (level == 5) {
+        // The river with the boat on it.
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 90, 140, 200, 60); }, Hex(0x4db8ff, 0.9), LineThin);
+        FillShaded(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 120, 136);
+                cairo_line_to(k, 250, 136);
+                cairo_curve_to(k, 244, 160, 230, 170, 210, 170);
+                cairo_line_to(k, 156, 170);
+                cairo_curve_to(k, 140, 170, 126, 160, 120, 136);
+                cairo_close_path(k);
+            },
+            pal::Red, LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { RoundRect(k, 150, 112, 56, 26, 10); }, pal::Yellow, LineThin);
+    }
+    if (level == 6) {
+        // The lock: the high road, the chamber's water and its gate.
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 230, 100, 90, 100); }, pal::Brown, LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 150, 104, 80, 96); }, Hex(0x4db8ff, 0.9), LineThin);
+        FillShaded(
+            cr, [](cairo_t* k) { RoundRect(k, 140, 70, 14, 130, 4); }, pal::Brown.Lighter(0.2), LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { RoundRect(k, 166, 80, 46, 22, 8); }, pal::Yellow, LineThin);
     }
     FillFlat(
         cr, [](cairo_t* k) { Circle(k, 70, 60, 20); }, pal::Yellow, LineThin);

@@ -100,19 +100,60 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         up.width = t.Width();
         up.height = t.Height();
     }
-    // Rows go up bottom first, so SDL's texture coordinate 0 (its first row) is our v = 0. Only the
-    // rows changed since the last upload go (a painted stroke is a few rows of the body). A fresh copy
-    // takes every row and leaves the changed ones to another target (a photograph) that has an older copy.
-    if (fresh) {
-        SDL_UpdateTexture(up.texture, nullptr, t.Pixels().data(), t.Width() * 4);
-        t.UploadedWhole();
-    } else if (const Texture::RowSpan rows = t.TakeChangedRows(); rows.count > 0) {
-        const SDL_Rect changed{0, rows.first, t.Width(), rows.count};
-        SDL_UpdateTexture(up.texture, &changed,
-                          t.Pixels().data() + size_t(rows.first) * size_t(t.Width()) * 4, t.Width() * 4);
+    // SDL's textures hold their rows top first, as pictures are shown, so that an upright picture is
+    // a plain copy (a flipped one costs the software renderer a temporary surface the size of the
+    // destination); our v = 1 is SDL's row 0. Only the rows changed since the last upload go (a
+    // painted stroke is a few rows of the body). A fresh copy takes every row and leaves the changed
+    // ones to another target (a photograph) that has an older copy.
+    const Texture::RowSpan rows = fresh ? Texture::RowSpan{0, t.Height()} : t.TakeChangedRows();
+    if (rows.count > 0) {
+        const size_t rowBytes = size_t(t.Width()) * 4;
+        m_UploadRows.resize(rowBytes * size_t(rows.count));
+        const uint8_t* bottom = t.Pixels().data() + size_t(rows.first) * rowBytes;
+        for (int r = 0; r < rows.count; ++r)
+            std::memcpy(m_UploadRows.data() + size_t(rows.count - 1 - r) * rowBytes,
+                        bottom + size_t(r) * rowBytes, rowBytes);
+        const SDL_Rect changed{0, t.Height() - rows.first - rows.count, t.Width(), rows.count};
+        SDL_UpdateTexture(up.texture, &changed, m_UploadRows.data(), int(rowBytes));
     }
+    MeasureOpacity(t, up, rows.first, rows.count, fresh);
+    // The renderer has all of a fresh copy: a content picture may let go of its pixels now.
+    if (fresh) t.UploadedWhole();
     up.version = t.Version();
     return up.texture;
+}
+
+void SdlRenderBackend::MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount,
+                                      bool fresh) {
+    // A fresh picture is looked at whole; later uploads can only take opacity away (a painted picture
+    // that turns opaque again keeps blending, which draws it right all the same).
+    if (!fresh && !up.opaque) return;
+    const std::vector<uint8_t>& px = t.Pixels();
+    const size_t begin = size_t(firstRow) * size_t(t.Width()) * 4;
+    const size_t end = std::min(px.size(), begin + size_t(rowCount) * size_t(t.Width()) * 4);
+    bool opaque = px.size() >= size_t(t.Width()) * size_t(t.Height()) * 4;
+    for (size_t i = begin + 3; opaque && i < end; i += 4)
+        opaque = px[i] == 255;
+    up.opaque = opaque;
+}
+
+bool SdlRenderBackend::TextureOpaque(const Texture* texture) {
+    if (!texture) return true;
+    if (!Upload(*texture)) return false;
+    auto it = m_Textures.find(texture->Id());
+    return it != m_Textures.end() && it->second.opaque;
+}
+
+void SdlRenderBackend::SetBlending(const Texture* texture, bool blending) {
+    const SDL_BlendMode mode = blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+        return;
+    }
+    auto it = m_Textures.find(texture->Id());
+    if (it == m_Textures.end() || !it->second.texture || it->second.blending == blending) return;
+    SDL_SetTextureBlendMode(it->second.texture, mode);
+    it->second.blending = blending;
 }
 
 namespace {
@@ -228,6 +269,33 @@ bool SpriteLike(const RenderVertex* v, const int* idx) {
            v[0].v <= 1 && v[3].v <= 1;
 }
 
+/// When the two triangles `idx[0..5]` make a sprite-like quad (cut along either diagonal), its corners
+/// in the order SpriteLike wants.
+bool QuadCorners(const RenderVertex* v, const int* idx, RenderVertex* corners) {
+    const int* a = idx;
+    const int* b = idx + 3;
+    int shared[2], sharedCount = 0, onlyA = -1, onlyB = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (a[i] == b[0] || a[i] == b[1] || a[i] == b[2]) {
+            if (sharedCount == 2) return false;
+            shared[sharedCount++] = a[i];
+        } else {
+            onlyA = a[i];
+        }
+        if (b[i] != a[0] && b[i] != a[1] && b[i] != a[2]) onlyB = b[i];
+    }
+    if (sharedCount != 2 || onlyA < 0 || onlyB < 0 || shared[0] == shared[1]) return false;
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const int cycle[4] = {onlyA, shared[0], onlyB, shared[1]};
+    for (int direction : {1, 3})
+        for (int start = 0; start < 4; ++start) {
+            for (int k = 0; k < 4; ++k)
+                corners[k] = v[cycle[(start + direction * k) % 4]];
+            if (SpriteLike(corners, quad)) return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
@@ -248,23 +316,70 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const RenderVertex*
         DrawClipped(texture, vertices, indices, indexCount, screen, guard);
         return;
     }
-    if (m_Software && texture && vertexCount == 4 && indexCount == 6 && CopyQuad(*texture, vertices, indices))
+    if (m_Software && texture) {
+        CopyQuadsAndBatchTheRest(*texture, vertices, vertexCount, indices, indexCount);
         return;
+    }
     AddToBatch(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderBackend::CopyQuadsAndBatchTheRest(const Texture& texture, const RenderVertex* vertices,
+                                                int vertexCount, const int* indices, int indexCount) {
+    // Pictures drawn as quads (sprites, strips of ground) go out as copies, in drawing order; other
+    // triangles are batched between them.
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    int t = 0;
+    for (; t + 6 <= indexCount; t += 3) {
+        RenderVertex corners[4];
+        if (!QuadCorners(vertices, indices + t, corners) || !CopyQuad(texture, corners, quad)) {
+            AddToBatch(&texture, vertices, vertexCount, indices + t, 3);
+            continue;
+        }
+        t += 3;
+    }
+    for (; t + 3 <= indexCount; t += 3)
+        AddToBatch(&texture, vertices, vertexCount, indices + t, 3);
 }
 
 void SdlRenderBackend::DrawClipped(const Texture* texture, const RenderVertex* vertices, const int* indices,
                                    int indexCount, const PixelBox& screen, const PixelBox& guard) {
     m_ClipVertices.clear();
     m_ClipIndices.clear();
-    for (int t = 0; t + 3 <= indexCount; t += 3) {
-        const int* tri = indices + t;
+    auto clip = [&](const int* tri) {
         PixelBox bounds{};
-        if (!BoundsOf(vertices, tri, 3, bounds) || !screen.Meets(bounds)) continue;
+        if (!BoundsOf(vertices, tri, 3, bounds) || !screen.Meets(bounds)) return;
         m_ClipPolygon.assign({vertices[tri[0]], vertices[tri[1]], vertices[tri[2]]});
         AddClippedPolygon(guard);
+    };
+    for (int t = 0; t + 3 <= indexCount; t += 3) {
+        // A picture's quad among the triangles (a strip of ground reaching far below) is cut along
+        // whole texels like a sprite, and stays one quad.
+        RenderVertex corners[4];
+        PixelBox box{};
+        if (texture && t + 6 <= indexCount && QuadCorners(vertices, indices + t, corners) &&
+            BoundsOf(corners, nullptr, 4, box)) {
+            if (screen.Meets(box)) {
+                FlushClipped(texture);
+                m_ClipVertices.clear();
+                m_ClipIndices.clear();
+                if (guard.Contains(box))
+                    DrawQuad(*texture, corners);
+                else if (!DrawQuadPart(*texture, corners, screen, guard)) {
+                    clip(indices + t);
+                    clip(indices + t + 3);
+                }
+            }
+            t += 3;
+            continue;
+        }
+        clip(indices + t);
     }
     FlushClipped(texture);
+}
+
+void SdlRenderBackend::DrawQuad(const Texture& texture, const RenderVertex* corners) {
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    if (!(m_Software && CopyQuad(texture, corners, quad))) AddToBatch(&texture, corners, 4, quad, 6);
 }
 
 void SdlRenderBackend::AddClippedPolygon(const PixelBox& guard) {
@@ -327,7 +442,7 @@ bool SdlRenderBackend::DrawQuadPart(const Texture& texture, const RenderVertex* 
         double ua = u0 < u1 ? uMin : uMax, ub = u0 < u1 ? uMax : uMin;
         double va = v0 < v3 ? vMin : vMax, vb = v0 < v3 ? vMax : vMin;
         RenderVertex part[4] = {corner(ua, va), corner(ub, va), corner(ub, vb), corner(ua, vb)};
-        if (!(m_Software && CopyQuad(texture, part, quad))) AddToBatch(&texture, part, 4, quad, 6);
+        DrawQuad(texture, part);
         return true;
     }
     // Texels larger than the margin: each one is a patch of one colour, cut to the guard area. Its cut
@@ -358,8 +473,12 @@ bool SdlRenderBackend::DrawQuadPart(const Texture& texture, const RenderVertex* 
 
 void SdlRenderBackend::AddToBatch(const Texture* texture, const RenderVertex* vertices, int vertexCount,
                                   const int* indices, int indexCount) {
-    if (texture != m_BatchTexture) Flush();
+    bool opaque = TextureOpaque(texture);
+    for (int i = 0; opaque && i < vertexCount; ++i)
+        opaque = vertices[i].a == 255;
+    if (texture != m_BatchTexture || opaque != m_BatchOpaque) Flush();
     m_BatchTexture = texture;
+    m_BatchOpaque = opaque;
     int base = int(m_BatchVertices.size());
     m_BatchVertices.insert(m_BatchVertices.end(), vertices, vertices + vertexCount);
     size_t at = m_BatchIndices.size();
@@ -386,19 +505,35 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     float cross = e1x * e2y - e1y * e2x;
     int tw = texture.Width(), th = texture.Height();
     SDL_Rect src{int(std::lround(std::min(v[0].u, v[1].u) * float(tw))),
-                 int(std::lround(std::min(v[0].v, v[3].v) * float(th))),
+                 int(std::lround((1 - std::max(v[0].v, v[3].v)) * float(th))),
                  int(std::lround(std::fabs(v[1].u - v[0].u) * float(tw))),
                  int(std::lround(std::fabs(v[3].v - v[0].v) * float(th)))};
     if (src.w <= 0 || src.h <= 0) return false;
     int flip = SDL_FLIP_NONE;
     if (v[1].u < v[0].u) flip |= SDL_FLIP_HORIZONTAL;
-    if (cross > 0 ? v[3].v < v[0].v : v[0].v < v[3].v) flip |= SDL_FLIP_VERTICAL;
+    if (cross > 0 ? v[3].v > v[0].v : v[0].v > v[3].v) flip |= SDL_FLIP_VERTICAL;
     float cx = v[0].x + (e1x + e2x) * 0.5f, cy = v[0].y + (e1y + e2y) * 0.5f;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     double angle = std::atan2(double(e1y), double(e1x)) * 180.0 / 3.14159265358979323846;
+    if (e1y == 0 && e2x == 0 && e1x < 0) {
+        angle = 0; // half a turn is both flips
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    // A turned copy's corners are see-through; an upright copy of an opaque picture covers all it
+    // touches and needs no blending.
+    SetBlending(&texture, !(angle == 0 && v[0].a == 255 && TextureOpaque(&texture)));
     SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
     SDL_SetTextureAlphaMod(tex, v[0].a);
-    SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    // Upright and unflipped, a plain copy scales straight onto the target; SDL's turned copy would
+    // first scale the picture into a temporary surface the size of the destination.
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        // Edges on whole pixels, each rounded as a triangle's edge would be, so that pictures placed
+        // side by side (strips of ground) meet without a gap.
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        const SDL_FRect snapped{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        if (snapped.w > 0 && snapped.h > 0) SDL_RenderCopyF(m_Renderer, tex, &src, &snapped);
+    } else
+        SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
     FrameStats::CountDraw(uintptr_t(&texture), 2);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
@@ -453,6 +588,11 @@ void SdlRenderBackend::Flush() {
     }
     SDL_Texture* tex = m_BatchTexture ? Upload(*m_BatchTexture) : nullptr;
     if (!m_BatchTexture || tex) {
+        // Opaque work skips blending: the software renderer then writes pixels straight to the target.
+        SetBlending(m_BatchTexture, !m_BatchOpaque);
+        if (m_BatchTexture)
+            for (RenderVertex& v : m_BatchVertices)
+                v.v = 1 - v.v; // SDL's rows run top first
         SDL_RenderGeometry(m_Renderer, tex, reinterpret_cast<const SDL_Vertex*>(m_BatchVertices.data()),
                            int(m_BatchVertices.size()), m_BatchIndices.data(), int(m_BatchIndices.size()));
         FrameStats::CountDraw(uintptr_t(m_BatchTexture), (long long)(m_BatchIndices.size() / 3));

@@ -61,9 +61,14 @@ private:
     /// texels; false when the quad is not sprite-like.
     bool DrawQuadPart(const Texture& texture, const RenderVertex* v, const PixelBox& screen,
                       const PixelBox& guard);
+    /// A sprite-like quad inside the guard area: a copy on the software renderer, else batched.
+    void DrawQuad(const Texture& texture, const RenderVertex* corners);
     /// Cuts m_ClipPolygon to `guard` and adds it to the clipped triangles; FlushClipped draws them.
     void AddClippedPolygon(const PixelBox& guard);
     void FlushClipped(const Texture* texture);
+    /// The software renderer's way: sprite-like quads among the triangles are copied, the rest batched.
+    void CopyQuadsAndBatchTheRest(const Texture& texture, const RenderVertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount);
     void AddToBatch(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
                     int indexCount);
     void ShareMainDiagonals(size_t fromIndex);
@@ -78,15 +83,24 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned version = 0;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully covers what lies below
+        bool blending = true; // the blend mode last set on the SDL texture
     };
+    /// Notes whether the uploaded rows keep the picture opaque.
+    static void MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount, bool fresh);
+    /// Whether `texture` (null: vertex colours only) covers fully wherever it is drawn in opaque colours.
+    bool TextureOpaque(const Texture* texture);
+    void SetBlending(const Texture* texture, bool blending);
     std::unordered_map<uint64_t, Uploaded> m_Textures;
     // The batch: consecutive triangles that share a texture go out in one call.
     const Texture* m_BatchTexture = nullptr;
+    bool m_BatchOpaque = false; // drawn without blending: nothing in it lets what is below show
     std::vector<RenderVertex> m_BatchVertices;
     std::vector<int> m_BatchIndices;
     // Scratch space for clipping, kept to spare allocations every frame.
     std::vector<RenderVertex> m_ClipVertices, m_ClipPolygon, m_ClipScratch;
     std::vector<int> m_ClipIndices;
+    std::vector<uint8_t> m_UploadRows; // rows turned top first for SDL
 };
 
 /// Installs the PNG decoder for textures and the loaders for pictures, sprites and atlases.

@@ -29,6 +29,8 @@ std::vector<const char*> MechanismSounds(const std::string& level) {
     if (level == "exp3") return {"engine_rev", "big_circle"};
     if (level == "exp4") return {"handle_turn", "pulley_metal"};
     if (level == "exp5") return {"big_circle", "track_loop"};
+    if (level == "exp6") return {"water_splash", "door_open", "gas_release"};
+    if (level == "exp7") return {"sluices_close", "water_grow_loop", "water_splash", "gas_release"};
     return {};
 }
 

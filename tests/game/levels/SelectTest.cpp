@@ -13,12 +13,34 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
 
 using eng::Object;
+
+/// The levels whose maps carry a card, in level order (exp9 before exp10).
+std::vector<std::string> CardLevels() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TOYCARS_CONTENT_DIR) / "Levels")) {
+        if (entry.path().extension() != ".tmj") continue;
+        std::ifstream in(entry.path());
+        auto map = nlohmann::json::parse(in, nullptr, false);
+        for (const auto& p : map.value("properties", nlohmann::json::array()))
+            if (p.value("name", "") == "card") names.push_back(entry.path().stem().string());
+    }
+    auto number = [](const std::string& n) { return std::stoi(n.substr(3)); };
+    std::sort(names.begin(), names.end(),
+              [&](const std::string& a, const std::string& b) { return number(a) < number(b); });
+    return names;
+}
 
 class LevelSelect : public ::testing::Test {
 protected:
@@ -51,9 +73,11 @@ protected:
 };
 
 TEST_F(LevelSelect, OneCardPerLevelAndOneDotPerPage) {
-    ASSERT_EQ(grid->ItemCount(), 5);
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(Card(n)->GetComponent<ExpButton>()->_ExpName, "exp" + std::to_string(n));
+    const std::vector<std::string> levels = CardLevels();
+    ASSERT_GE(levels.size(), 5u);
+    ASSERT_EQ(grid->ItemCount(), int(levels.size()));
+    for (int n = 1; n <= int(levels.size()); ++n)
+        EXPECT_EQ(Card(n)->GetComponent<ExpButton>()->_ExpName, levels[size_t(n - 1)]);
     EXPECT_EQ(dots->Count(), grid->PageCount());
     EXPECT_TRUE(dots->IsLit(0));
     EXPECT_TRUE(engine.Traced("sound", MS_SE::MusicName));
