@@ -58,8 +58,8 @@ TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayDecodesNothing,
-                         ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5", "newcar", "selectexp",
-                                           "builder"));
+                         ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5", "exp6", "exp7", "newcar",
+                                           "selectexp", "builder"));
 
 TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileItIsShown) {
     TestEngine engine;
