@@ -2,6 +2,9 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
+#if TOYCARS_CONSOLE
+#include "engine/backend/imgui/ImGuiConsoleView.h"
+#endif
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlContentFiles.h"
 #include "engine/backend/sdl/SdlHostCall.h"
@@ -151,6 +154,12 @@ int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
         engine.AddSystem(eng::sdl::CreateRenderSystem(*engine.GetSystem<eng::sdl::SdlVideo>()));
         for (const Shot& shot : cl.shots)
             engine.GetSystem<eng::RenderSystem>()->RequestShot(shot.time, shot.file);
+#if TOYCARS_CONSOLE
+        // Test builds: the debug console over the game (F1 or a four-finger tap).
+        if (auto console = eng::imgui::CreateDebugConsole(*engine.GetSystem<eng::RenderSystem>(),
+                                                          engine.GetSystem<eng::sdl::SdlVideo>()))
+            engine.AddSystem(std::move(console));
+#endif
         engine.AddSystem(std::make_unique<eng::PhysicsSystem>());
         // Widgets: their touch events, and labels drawn with the system's fonts.
         engine.AddSystem(eng::sdl::CreateUISystem(engine.Config().contentDir));

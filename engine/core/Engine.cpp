@@ -65,7 +65,10 @@ Engine::~Engine() {
         if (Object* o = m_Objects[i].get(); o && !o->Parent()) Teardown(*o);
     m_Objects.clear();
     m_Behaviours.clear();
-    m_Systems.clear();
+    // Last added first: drawing and the console let go of their textures before the window's
+    // renderer goes, which frees them all.
+    while (!m_Systems.empty())
+        m_Systems.pop_back();
     HttpRequest::WaitForAll();
     Resources::Clear();
     g_Engine = nullptr;

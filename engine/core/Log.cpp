@@ -3,6 +3,8 @@
 #include "engine/core/Trace.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -10,6 +12,8 @@ namespace {
 bool g_Enabled = true;
 bool g_Echo = true;
 thread_local std::vector<Log::HeldLine>* t_Held = nullptr;
+std::vector<std::pair<int, Log::Listener>> g_Listeners;
+int g_NextListenerId = 1;
 } // namespace
 
 const char* Log::LevelName(LogLevel level) {
@@ -35,6 +39,19 @@ void Log::Write(LogLevel level, std::string_view message) {
     detail += ' ';
     detail += message;
     Trace::Emit("log", detail);
+    if (g_Listeners.empty()) return;
+    auto listeners = g_Listeners; // a listener may remove itself
+    for (auto& [id, fn] : listeners)
+        fn(level, message);
+}
+
+int Log::AddListener(Listener listener) {
+    g_Listeners.emplace_back(g_NextListenerId, std::move(listener));
+    return g_NextListenerId++;
+}
+
+void Log::RemoveListener(int id) {
+    std::erase_if(g_Listeners, [id](const auto& l) { return l.first == id; });
 }
 
 void Log::HoldOnThisThread(std::vector<HeldLine>* into) {

@@ -1,5 +1,6 @@
 #pragma once
 // The engine log: info, warnings and errors to standard error and to the trace.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     static void HoldOnThisThread(std::vector<HeldLine>* into);
     /// Writes held lines in their order.
     static void WriteHeld(const std::vector<HeldLine>& lines);
+    /// Listeners see every line written while the log is on (the debug console keeps them);
+    /// returns an id for RemoveListener.
+    using Listener = std::function<void(LogLevel level, std::string_view message)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };
 
 } // namespace eng

@@ -7,13 +7,15 @@
 
 namespace eng {
 
-void Analytics::LogEvent(std::string_view name) {
+void Analytics::LogEvent(std::string_view name, std::string_view detail) {
     if (name.empty()) {
         Log::Warning("Analytics event without a name ignored");
         return;
     }
-    Log::Info("Analytics event " + std::string(name));
-    Trace::Emit("analytics", name);
+    std::string event(name);
+    if (!detail.empty()) event += ' ' + std::string(detail);
+    Log::Info("Analytics event " + event);
+    Trace::Emit("analytics", event);
 }
 
 } // namespace eng

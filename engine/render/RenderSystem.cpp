@@ -67,11 +67,12 @@ void RenderSystem::Render() {
         r->m_SeenThisFrame = false;
     DrawCameras();
     Overlay::RunPass(m_Backend.get());
-    TakeShots();
     SendVisibility();
 }
 
 void RenderSystem::EndFrame() {
+    // Taken here, so that a screenshot shows what the screen does, the debug console included.
+    TakeShots();
     if (m_Backend) m_Backend->Present();
 }
 

@@ -22,8 +22,9 @@ public:
     ~RenderSystem() override;
 
     void Render() override;
-    /// Shows the frame. Systems that draw on the same target after the overlay (the debug console) do
-    /// so in their Render with an Order above 100; screenshots do not include them.
+    /// Takes the screenshots that are due, then shows the frame. Systems that draw on the same target
+    /// after the overlay (the debug console) do so in their Render with an Order above 100;
+    /// screenshots include them.
     void EndFrame() override;
     int Order() const override { return 100; }
 

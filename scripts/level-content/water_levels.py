@@ -91,18 +91,22 @@ write(out, "exp6", build(
     decks=[(LB, RB)]))
 
 # exp7: the glass pipe through a dome of water on the road, then the canal lock: the gate at 60,
-# the chamber's wall and the high road at 69, 3.5 up; the road comes down again before the gate.
+# the chamber's wall and the high road at 69, 3.5 up; on the high road a pond of two halves (deep
+# where they meet); the road comes down again before the gate.
 GATE, HIGH = 60, 3.5
 write(out, "exp7", build(
     "exp7", 160, [(12, 5, 0.8)],
     7, [12, 20, 30, 44, 80, 84, 88, 120, 130, 140], ["Tree2", "Tree0", "Bush1", "Flower", "Rock0", "Rock2"],
     [(18, 42, [[18, 0], [42, 0]]),
-     (44, 114, [[44, 0], [GATE + 9, 0], [GATE + 9, HIGH], [95, HIGH]] + ramp(96, 114, HIGH, 0))],
+     (44, 119, [[44, 0], [GATE + 9, 0], [GATE + 9, HIGH], [78, HIGH]]
+      + [[x, r2(y + HIGH)] for x, y in dip(79, 97, 1.2)] + [[100, HIGH]] + ramp(101, 119, HIGH, 0))],
     [copy("PipeTube", "Pipe", 22, 0),
      copy("PipeIn", "Pipe In", 22, 0, _Water="Water/Dome"),
      copy("PipeOut", "Pipe Out", 37.4, 0, _Water="Water/Dome"),
      copy("Lock", "Lock", GATE, 0),
-     copy("RocketPickup", "Rocket 1", 86, HIGH + 1.5),
+     copy("RocketPickup", "Rocket 1", 76, HIGH + 1.5),
      copy("RocketPickup", "Rocket 2", 124, 1.5, _DoubleDir=False)],
     [copy("Water/Dome", "Dome", 29.7, 2.3),
-     copy("FloatingCrate", "Crate 0", GATE - 6, 1.0), copy("FloatingCrate", "Crate 1", GATE - 3, 1.0)]))
+     copy("FloatingCrate", "Crate 0", GATE - 6, 1.0), copy("FloatingCrate", "Crate 1", GATE - 3, 1.0),
+     copy("Water/PondLeft", "Pond Left", 83.5, HIGH - 0.6), copy("Water/PondRight", "Pond Right", 92.5, HIGH - 0.6),
+     copy("FloatingCrate", "Crate 2", 84, HIGH + 0.3), copy("FloatingCrate", "Crate 3", 91, HIGH + 0.3)]))

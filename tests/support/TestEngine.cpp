@@ -90,6 +90,13 @@ int TestEngine::CountTraced(std::string_view kind, std::string_view detail) cons
     return n;
 }
 
+int TestEngine::CountTracedExactly(std::string_view kind, std::string_view detail) const {
+    int n = 0;
+    for (auto& l : m_Trace)
+        if (l.kind == kind && l.detail == detail) ++n;
+    return n;
+}
+
 // ---- Input ----
 void TestEngine::TouchDown(float x, float y, int finger) {
     eng::Input::FingerDown(finger, eng::Input::NormalizedToScreen({x, y}));

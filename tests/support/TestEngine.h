@@ -46,6 +46,8 @@ public:
     /// Whether a trace line of `kind` whose detail contains `detail` was seen.
     bool Traced(std::string_view kind, std::string_view detail = {}) const;
     int CountTraced(std::string_view kind, std::string_view detail = {}) const;
+    /// Trace lines of `kind` whose detail is exactly `detail`.
+    int CountTracedExactly(std::string_view kind, std::string_view detail) const;
     void ClearTrace() { m_Trace.clear(); }
 
     // ---- Input: points are screen coordinates 0..1 with y down, as in --script files ----

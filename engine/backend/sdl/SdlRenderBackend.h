@@ -36,6 +36,8 @@ public:
     ~SdlRenderBackend() override;
 
     bool Ok() const { return m_Renderer != nullptr; }
+    /// The SDL renderer drawn on (the debug console draws on it too).
+    SDL_Renderer* Renderer() const { return m_Renderer; }
     int Width() const override;
     int Height() const override;
     void Clear(Color c) override;

@@ -210,6 +210,7 @@ void SdlVideo::BeginFrame() {
             m_Height = e.window.data2;
             Input::SetScreenSize(m_Width, m_Height);
         }
+        if (m_Observer && m_Observer(e)) continue;
         FeedInput(e);
     }
 }

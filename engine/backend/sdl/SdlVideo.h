@@ -3,6 +3,7 @@
 // Drawing on it, and showing the frame, is the drawing system's (SdlRenderBackend).
 #include "engine/core/System.h"
 
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -29,6 +30,12 @@ public:
     SDL_Renderer* Renderer() const { return m_Renderer; }
     /// SDL's name of the renderer drawing ("software", "opengles2", "opengl"); empty without one.
     std::string RendererName() const;
+    /// The window; null when headless.
+    SDL_Window* Window() const { return m_Window; }
+    /// Sees each window event before the game does (the debug console's toolkit); an event it
+    /// returns true for does not reach the game's input. Null removes it.
+    using EventObserver = std::function<bool(const SDL_Event&)>;
+    void SetEventObserver(EventObserver observer) { m_Observer = std::move(observer); }
 
 private:
     void FeedInput(const SDL_Event& e);
@@ -45,6 +52,7 @@ private:
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     bool m_VideoStarted = false; // headless GL started SDL's video for its off-screen window
+    EventObserver m_Observer;
 };
 
 } // namespace eng::sdl

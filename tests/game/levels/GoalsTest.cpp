@@ -105,7 +105,7 @@ TEST_F(LevelGoals, PreEndTakesTheWheelAndArrivalEndsTheLevelOnce) {
     Ball(15, 20);
     engine.RunFor(1.5f, Frame);
     EXPECT_EQ(car->GetDriveState(), DriveState::Inertia);
-    EXPECT_FALSE(engine.Traced("analytics"));
+    EXPECT_EQ(engine.CountTracedExactly("analytics", "minilevel"), 0);
 
     car->SetDriveState(DriveState::Forward);
     ASSERT_TRUE(RunUntil([&] { return car->GetDriveState() == DriveState::PreArrived; }, 5));
@@ -120,7 +120,7 @@ TEST_F(LevelGoals, PreEndTakesTheWheelAndArrivalEndsTheLevelOnce) {
 
     ASSERT_TRUE(RunUntil([&] { return car->GetDriveState() == DriveState::Arrived; }, 5));
     engine.Step(30, Frame); // the wheels and the body all pass the destination
-    EXPECT_EQ(engine.CountTraced("analytics", "minilevel"), 1) << "one completion event per level";
+    EXPECT_EQ(engine.CountTracedExactly("analytics", "minilevel"), 1) << "one completion event per level";
     EXPECT_EQ(engine.CountTraced("review"), 1);
     EXPECT_TRUE(engine.Traced("load-requested", "newcar"));
     EXPECT_TRUE(engine.Traced("sound", "scene_end"));

@@ -55,7 +55,7 @@ TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     }
     EXPECT_TRUE(engine.Traced("load-requested", "newcar"))
         << GetParam() << " not finished in " << TimeLimit << " s";
-    EXPECT_EQ(engine.CountTraced("analytics", GetParam()), 1);
+    EXPECT_EQ(engine.CountTracedExactly("analytics", GetParam()), 1);
     EXPECT_TRUE(engine.Traced("review"));
     EXPECT_TRUE(engine.Traced("sound", "scene_end"));
     EXPECT_TRUE(engine.Traced("sound", "fireworks_")) << GetParam() << ": no celebration at the gate";
@@ -77,11 +77,11 @@ float ArrivalTime(const std::string& level, float frame) {
     engine.RunFor(1.0f, frame);
     engine.TouchDown(0.92f, 0.55f);
     float t = 0;
-    while (t < TimeLimit && !engine.Traced("analytics", level)) {
+    while (t < TimeLimit && engine.CountTracedExactly("analytics", level) == 0) {
         engine.Step(1, frame);
         t += frame;
     }
-    return engine.Traced("analytics", level) ? t : TimeLimit + 1;
+    return engine.CountTracedExactly("analytics", level) > 0 ? t : TimeLimit + 1;
 }
 
 // Physics steps every 0.02 s whatever the frame length, so the drive must not hang on it: no hill may
