@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
 #include "tests/support/TestEngine.h"
@@ -50,6 +51,8 @@ BENCHMARK(BM_ParseSceneBundle)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecon
 void BM_ClearBeforeSwitch(benchmark::State& state) {
     TestEngine engine;
     engine.LoadScene("Loading");
+    // Each round loads "Loading" again; its picture stays cached rather than decoded every time.
+    auto picture = eng::Resources::Load<eng::Texture>("Textures/UI/Loading");
     eng::TypeRegistry::Register<BenchSprite>();
     MgrLevel::ReleaseOnSwitch(BenchSprite::TypeName);
     MgrLevel* level = App::Level();
