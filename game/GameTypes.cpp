@@ -90,7 +90,20 @@
 #include "game/car/CameraFollow.h"
 #include "game/car/Car.h"
 #include "game/car/PlayerControl.h"
+#include "game/levels/BallFly.h"
+#include "game/levels/BallFuck.h"
+#include "game/levels/Box.h"
+#include "game/levels/ChildFish.h"
+#include "game/levels/Drag.h"
+#include "game/levels/FengChe.h"
 #include "game/levels/Fire.h"
+#include "game/levels/Firework.h"
+#include "game/levels/Fish.h"
+#include "game/levels/Fuck.h"
+#include "game/levels/LianZi.h"
+#include "game/levels/MoGu.h"
+#include "game/levels/Paopao.h"
+#include "game/levels/PuGongYing.h"
 #include "game/levels/Smoke.h"
 // The factory.
 #include "game/factory/CarModel.h"
@@ -210,6 +223,21 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Seesaw>();
     TypeRegistry::Register<SingleBridge>();
     TypeRegistry::Register<SpringBridge>();
+    // Reactive props.
+    TypeRegistry::Register<Box>();
+    TypeRegistry::Register<BallFly>();
+    TypeRegistry::Register<MoGu>();
+    TypeRegistry::Register<Paopao>();
+    TypeRegistry::Register<PuGongYing>();
+    TypeRegistry::Register<FengChe>();
+    TypeRegistry::Register<Firework>();
+    TypeRegistry::Register<Fuck>();
+    TypeRegistry::Register<BallFuck>();
+    // Ambient props.
+    TypeRegistry::Register<Fish>();
+    TypeRegistry::Register<ChildFish>();
+    TypeRegistry::Register<LianZi>();
+    TypeRegistry::Register<Drag>();
     TypeRegistry::Register<MS_SE>();
     TypeRegistry::Register<ExpButton>();
     TypeRegistry::Register<SpriteAnimation>();

@@ -313,6 +313,59 @@ Image Card(int level) {
         FillFlat(
             cr, [](cairo_t* k) { Circle(k, 280, 62, 14); }, Hex(0x9aa3b0), LineThin);
     }
+    // The park: a spotted mushroom, balloons on strings and a big bubble.
+    if (level == 8) {
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 128, 118, 24, 40); }, pal::Cream, LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { Ellipse(k, 140, 116, 44, 26); }, pal::Red, LineThin);
+        for (double x : {126.0, 154.0})
+            FillFlat(
+                cr, [x](cairo_t* k) { Circle(k, x, 108, 7); }, pal::White, 0);
+        const Color colours[2] = {pal::Blue, pal::Yellow};
+        for (int i = 0; i < 2; ++i) {
+            double x = 236 + 30 * i, y = 70 + 14 * i;
+            StrokePath(
+                cr,
+                [x, y](cairo_t* k) {
+                    cairo_move_to(k, x, y + 22);
+                    cairo_line_to(k, x - 4, y + 70);
+                },
+                pal::Ink, 2);
+            FillFlat(
+                cr, [x, y](cairo_t* k) { Ellipse(k, x, y, 15, 20); }, colours[i], LineThin);
+        }
+        StrokePath(
+            cr, [](cairo_t* k) { Circle(k, 200, 132, 26); }, Hex(0x7fd4ff), 4);
+    }
+    // The pond: fish in the water and a sweet hanging on a chain from its swing.
+    if (level == 9) {
+        FillFlat(
+            cr, [](cairo_t* k) { Ellipse(k, 170, 170, 90, 26); }, Hex(0x4db8ff, 0.9), LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { Ellipse(k, 150, 170, 20, 11); }, Hex(0x9b6bff), LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { Ellipse(k, 200, 176, 11, 6); }, pal::Orange, LineThin);
+        StrokePath(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 250, 40);
+                cairo_line_to(k, 250, 150);
+                cairo_move_to(k, 300, 40);
+                cairo_line_to(k, 300, 150);
+                cairo_move_to(k, 244, 42);
+                cairo_line_to(k, 306, 42);
+            },
+            pal::Orange, 7);
+        StrokePath(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 275, 44);
+                cairo_line_to(k, 275, 92);
+            },
+            pal::Grey, 4);
+        Candy(cr, 275, 100, 0.5, pal::Pink);
+    }
     if (level == 5) {
         // The river with the boat on it.
         FillFlat(
@@ -445,7 +498,8 @@ Image PictureBackdrop() {
     for (auto [x, y, r] : {std::tuple{150.0, 110.0, 46.0}, {610.0, 80.0, 38.0}, {880.0, 140.0, 42.0}})
         FillFlat(
             cr,
-            [=](cairo_t* k) {
+            // Copies: clang 14 cannot capture structured bindings themselves.
+            [x = x, y = y, r = r](cairo_t* k) {
                 Circle(k, x, y, r);
                 Circle(k, x + r, y + 10, r * 0.8);
                 Circle(k, x - r, y + 14, r * 0.7);

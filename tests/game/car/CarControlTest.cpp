@@ -219,7 +219,8 @@ TEST_F(DressedCarTest, WheelsTopLightAndDecorationsComeFromTheRecord) {
     eng::Object& flame = rocket->GetTransform().Child(0)->GetObject();
     EXPECT_EQ(flame.GetComponent<eng::SpriteRenderer>()->_SortingOrder, 39);
     ASSERT_NE(flame.GetComponent<Fire>(), nullptr);
-    EXPECT_NEAR(flame.GetTransform().LocalScale().x, 0.4f, 0.02f) << "the flame is short at rest";
+    EXPECT_FLOAT_EQ(flame.GetTransform().LocalScale().x, 1)
+        << "without a level controller the flame is left alone";
     EXPECT_NEAR(rocket->GetTransform().LocalPosition().x, -2.0f, 1e-4);
     eng::Object* prop = carObject->FindChild("Prop4");
     ASSERT_NE(prop, nullptr);

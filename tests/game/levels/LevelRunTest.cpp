@@ -29,6 +29,9 @@ std::vector<const char*> MechanismSounds(const std::string& level) {
     if (level == "exp3") return {"engine_rev", "big_circle"};
     if (level == "exp4") return {"handle_turn", "pulley_metal"};
     if (level == "exp5") return {"big_circle", "track_loop"};
+    if (level == "exp9")
+        return {"hit_box", "bone_touch", "bubble_click2", "big_bubble_pop", "iron_wheel_rotate_"};
+    if (level == "exp10") return {"hit_box", "bone_touch", "bubble_click2", "big_bubble_pop"};
     if (level == "exp6") return {"water_splash", "door_open", "gas_release"};
     if (level == "exp7") return {"sluices_close", "water_grow_loop", "water_splash", "gas_release"};
     return {};
