@@ -237,7 +237,7 @@ TEST(Pictures, CommittedPicturesAreWhatTheGeneratorDraws) {
     fs::remove_all(out);
 }
 
-TEST(Pictures, TheSampleAdCatalogueIsWhatTheGeneratorDraws) {
+TEST(Pictures, CommittedAdCataloguePicturesAreWhatTheGeneratorDraws) {
     const fs::path out =
         fs::temp_directory_path() / ("toycars_adcatalogue_check_" + std::to_string(::getpid()));
     const fs::path committed = fs::path(Content).parent_path() / "tools/adserver/catalogue";
