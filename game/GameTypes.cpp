@@ -81,6 +81,7 @@
 #include "game/levels/WaterDetector.h"
 // Ropes and chains.
 #include "game/levels/ropes/Breakable.h"
+#include "game/levels/ropes/DropGate.h"
 #include "game/levels/ropes/KeyButton.h"
 #include "game/levels/ropes/RopeControl.h"
 #include "game/levels/ropes/RopeCutter.h"
@@ -206,6 +207,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Breakable>();
     TypeRegistry::Register<RopeControl>();
     TypeRegistry::Register<KeyButton>();
+    TypeRegistry::Register<DropGate>();
     // Transport.
     TypeRegistry::Register<Rocket>();
     TypeRegistry::Register<DouDoor>();

@@ -32,7 +32,8 @@ save(PRE + 'RopeLink.json', link('RopeLink', R + 'RopeLink', [0.34, 0.12], 0.3))
 save(PRE + 'ChainLink.json', link('ChainLink', 'Textures/Level/Objects#ChainLink', [0.42, 0.2], 0.6))
 save(PRE + 'BreakableLink.json', link('BreakableLink', 'Textures/Level/Objects#ChainLink', [0.42, 0.2], 0.6,
     layer="Default", extra=[{"type": "Breakable", "breakAngle": 40, "breakDistance": 0.9,
-                             "chainBreakSound": "Audios/chain_break", "breakFX": "Prefabs/Levels/Ropes/CutPuff"}]))
+                             "chainBreakSound": "Audios/chain_break", "breakFX": "Prefabs/Levels/Ropes/CutPuff",
+                             "limitBreakCount": True, "maxBreakCount": 2}]))
 
 # The burst at a cut or broken link (removed after a second by whoever spawned it).
 save(PRE + 'CutPuff.json', obj('CutPuff', scale=[1.4, 1.4, 1], comps=[
@@ -103,3 +104,60 @@ scene = {"objects": [
             key('Build', 'KeyC', 'C', [-85, 0, 0]), key('Remove', 'KeyR', 'R', [0, 0, 0])])]),
 ]}
 save('content/Scenes/ropetest.json', scene)
+
+# ---- Rope level pieces (content/Prefabs/Levels/) ----
+LV = 'content/Prefabs/Levels/'
+def runtime_rope(root, name, x, top, bottom, chain, **settings):
+    s = {"type": "RuntimeRope", "chainObject": chain, "pointA": root + "/" + name + "/A",
+         "pointB": root + "/" + name + "/B", "buildOnStart": True, "useKeys": False, "delay": 0, "connectToB": False}
+    s.update(settings)
+    return obj(name, [x, 0, 0], [s], children=[obj('A', [0, top, 0], [spr(R + 'Hook', 13)]), obj('B', [0, bottom, 0])])
+def gantry(width, height, posts=True):
+    parts = [obj('Beam', [0, height + 0.2, 0], [spr(R + 'Beam', 8)], scale=[width / 3.2, 1, 1])]
+    if posts:
+        parts += [obj('Post %d' % i, [x, (height + 0.2) / 2, 0], [spr(R + 'TallPost', 7)], scale=[1, (height + 0.4) / 5.2, 1])
+                  for i, x in enumerate([-width / 2 + 0.3, width / 2 - 0.3])]
+    return parts
+
+# Ropes hanging from a gantry over the road, drawn as lines; the car passes through them (layer
+# "Ropes" does not meet the car), and a swipe cuts them.
+save(LV + 'HangingRopes.json', obj('HangingRopes', children=gantry(7, 7.4) + [
+    runtime_rope('HangingRopes', 'Rope %d' % i, x, 7.4, b, "Prefabs/Levels/Ropes/RopeLink", useLineRenderer=True,
+                 ropeMat="Textures/Ropes/RopeLine", ropeWidth=0.16, hideEndChains=False)
+    for i, (x, b) in enumerate([(-2, 3.4), (0, 2.6), (2, 3.8)])]))
+
+# A curtain of chains down to the road: the car pushes through, and links bent or pulled too far break.
+save(LV + 'ChainCurtain.json', obj('ChainCurtain', children=gantry(5, 5.6) + [
+    runtime_rope('ChainCurtain', 'Chain %d' % i, x, 5.6, 0.5, "Prefabs/Levels/Ropes/BreakableLink", hideEndChains=False)
+    for i, x in enumerate([-1.2, 0, 1.2])]))
+
+# The rope gate: a barrier board standing in a slot in the road, hung from a gantry by a rope. The
+# car cannot pass it (it stands fast while the rope holds); cut the rope and the board drops into the
+# slot, its top just under the road.
+# The level's ground has the slot: 0.6 wide and GateHeight + 0.1 deep (its top stands too high for the car to climb over) at the copy's x.
+GateHeight, GateTop, Top, LinkStep = 6.4, 4.6, 7.4, 0.342
+gate_links, n = [], int(round((Top - GateTop) / LinkStep))
+step = (Top - GateTop) / n
+for k in range(n + 1):
+    y = Top - k * step
+    comps = [spr(R + 'RopeLink', 12, enabled=False),
+             {"type": "Rigidbody2D", "_Mass": 2, "_LinearDrag": 0.2, "_AngularDrag": 0.5,
+              **({"_BodyType": "Kinematic"} if k == 0 else {})},
+             {"type": "BoxCollider2D", "_Size": [0.34, 0.12], **({"_IsTrigger": True} if k == 0 else {})}]
+    last = k == n
+    comps.append({"type": "HingeJoint2D", "_ConnectedBody": "RopeGate/Gate" if last else "RopeGate/Rope/chain %d" % (k + 2),
+                  "_Anchor": [0, 0] if last else [step / 2, 0],
+                  "_ConnectedAnchor": [0, GateHeight / 2] if last else [-step / 2, 0],
+                  "_AutoConfigureConnectedAnchor": False})
+    gate_links.append(obj('chain %d' % (k + 1), [0, y, 0], comps, rotation=-90, tag="rope2D", layer="Ropes"))
+save(LV + 'RopeGate.json', obj('RopeGate', children=gantry(3.2, Top, posts=False) + [
+    obj('Post', [1.3, (Top + 0.2) / 2, 0], [spr(R + 'TallPost', 7)], scale=[1, (Top + 0.4) / 5.2, 1]),
+    obj('Hook', [0, Top, 0], [spr(R + 'Hook', 13)]),
+    obj('Rope', comps=[{"type": "UseLineRenderer", "ropeMaterial": "Textures/Ropes/RopeLine", "width": 0.18}],
+        children=gate_links),
+    obj('Gate', [0, GateTop - GateHeight / 2, 0], [
+        {"type": "Rigidbody2D", "_Mass": 10, "_FreezeRotation": True},
+        {"type": "BoxCollider2D", "_Size": [0.5, GateHeight], "_Friction": 0},
+        {"type": "DropGate", "_Rope": "RopeGate/Rope"}],
+        [obj('Picture', comps=[spr(R + 'DropGate', 4)], scale=[1, GateHeight / 2.2, 1])],
+        tag="Terrain", layer="Terrain")]))

@@ -395,6 +395,34 @@ Image Card(int level) {
         FillFlat(
             cr, [](cairo_t* k) { RoundRect(k, 166, 80, 46, 22, 8); }, pal::Yellow, LineThin);
     }
+    if (level == 7) {
+        // The rope level: a gantry with a rope holding the striped gate, the rope snipped.
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 250, 44, 10, 126); }, pal::Brown, LineThin);
+        FillFlat(
+            cr, [](cairo_t* k) { cairo_rectangle(k, 180, 40, 86, 10); }, pal::Brown, LineThin);
+        StrokePath(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 205, 50);
+                cairo_line_to(k, 205, 74);
+                cairo_move_to(k, 205, 84);
+                cairo_line_to(k, 205, 100);
+            },
+            pal::DarkBrown, 5);
+        FillFlat(
+            cr, [](cairo_t* k) { RoundRect(k, 196, 100, 18, 70, 5); }, pal::White, LineThin);
+        for (int i = 0; i < 3; ++i)
+            FillFlat(
+                cr, [i](cairo_t* k) { cairo_rectangle(k, 198, 108 + 20.0 * i, 14, 9); }, pal::Red, 0);
+        StrokePath(
+            cr,
+            [](cairo_t* k) {
+                cairo_move_to(k, 180, 86);
+                cairo_line_to(k, 232, 72);
+            },
+            pal::White, 4);
+    }
     FillFlat(
         cr, [](cairo_t* k) { Circle(k, 70, 60, 20); }, pal::Yellow, LineThin);
     cairo_restore(cr);

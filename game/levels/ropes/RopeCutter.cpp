@@ -5,8 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -28,7 +32,8 @@ void RopeCutter::Describe(eng::Fields<RopeCutter>& f) {
         .Add("maxCutCount", &RopeCutter::maxCutCount)
         .Add("limitCutPerObject", &RopeCutter::limitCutPerObject)
         .Add("maxCutPerObject", &RopeCutter::maxCutPerObject)
-        .Add("newMatPerChunk", &RopeCutter::newMatPerChunk);
+        .Add("newMatPerChunk", &RopeCutter::newMatPerChunk)
+        .Add("swipeOnly", &RopeCutter::swipeOnly);
 }
 
 void RopeCutter::Awake() {
@@ -55,18 +60,28 @@ void RopeCutter::Update() {
         return;
     }
     if (!m_Camera) m_Camera = eng::Camera::Main();
+    eng::Vector2 screen = useTouch ? eng::Input::GetTouch(0).position : eng::Input::MousePosition();
+    const float dt = eng::Time::UnscaledDeltaTime();
+    if (m_Pressing && dt > 0 && (screen - m_LastPointer).Length() > SwipeSpeed * dt) m_SwipeTime = now;
+    m_LastPointer = screen;
     if (m_Camera) {
-        eng::Vector2 screen = useTouch ? eng::Input::GetTouch(0).position : eng::Input::MousePosition();
         eng::Vector3 world = m_Camera->ScreenToWorldPoint({screen.x, screen.y, 10});
+        // A fast swipe jumps further in a frame than the cutter is wide: what it jumped over is cut too.
+        if (m_Pressing) CutAlong(GetTransform().Position().XY(), world.XY());
         GetTransform().SetPosition({world.x, world.y, CutterZ});
+        // A resting rope sleeps; only an awake cutter still notices it passing through.
+        if (auto* body = GetObject().GetComponent<eng::Rigidbody2D>()) body->WakeUp();
     }
     m_Pressing = true;
-    if (m_Trail && now - m_PressTime > TrailDelay) m_Trail->_Time = m_TrailTime;
+    // With swipes only, a finger held still draws no streak as the view scrolls under it.
+    const bool swiping = !swipeOnly || now - m_SwipeTime <= SwipeGrace;
+    if (m_Trail) m_Trail->_Time = now - m_PressTime > TrailDelay && swiping ? m_TrailTime : 0;
 }
 
 bool RopeCutter::CanCut(eng::Collider2D& c) const {
     if (eng::Time::TimeSinceStart() - m_LastCutTime <= CutInterval) return false;
     if (c.IsTrigger() || m_CutCount >= maxCutCount || !m_Pressing) return false;
+    if (swipeOnly && eng::Time::TimeSinceStart() - m_SwipeTime > SwipeGrace) return false;
     eng::Object& link = c.GetObject();
     return link.Parent() && link.CompareTag(RopeTag) && link.GetComponent<eng::HingeJoint2D>();
 }
@@ -77,6 +92,18 @@ bool RopeCutter::TakePartCut(const eng::Object* part) {
     if (it->second >= maxCutPerObject - 1) return false;
     ++it->second;
     return true;
+}
+
+void RopeCutter::CutAlong(eng::Vector2 from, eng::Vector2 to) {
+    eng::Vector2 d = to - from;
+    const float length = d.Length();
+    auto* own = GetObject().GetComponent<eng::CircleCollider2D>();
+    if (!own || length <= own->Radius()) return;
+    for (const eng::RaycastHit2D& hit : eng::Physics2D::RaycastAll(from, d * (1 / length), length, ~0u))
+        if (hit.collider && hit.collider->GetObject().CompareTag(RopeTag)) {
+            OnTriggerExit2D(*hit.collider);
+            return;
+        }
 }
 
 void RopeCutter::OnTriggerExit2D(eng::Collider2D& other) {

@@ -6,6 +6,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
@@ -41,6 +42,13 @@ public:
     int maxCutPerObject = 2;
     /// Give each line part its own texture scale, so the texture keeps its density.
     bool newMatPerChunk = true;
+    /// Cut only while the pointer moves across the screen: in a level the finger that drives is
+    /// held still while the view scrolls, and must not cut the ropes it passes.
+    bool swipeOnly = false;
+    /// Screen pixels a second the pointer must move for a swipe.
+    static constexpr float SwipeSpeed = 150;
+    /// Seconds a swipe lasts after the pointer stopped, so a contact ending just after still cuts.
+    static constexpr float SwipeGrace = 0.1f;
 
     /// Cuts made (counted only with `limitCutCount`).
     int CutCount() const { return m_CutCount; }
@@ -55,6 +63,8 @@ public:
 
 private:
     bool CanCut(eng::Collider2D& c) const;
+    /// Cuts the first rope link on the straight line the cutter jumped along this frame.
+    void CutAlong(eng::Vector2 from, eng::Vector2 to);
     /// The per-part limit: whether this part may take one more cut (and counts it).
     bool TakePartCut(const eng::Object* part);
     void Cut(eng::Collider2D& c);
@@ -65,6 +75,8 @@ private:
     float m_LastCutTime = -1000;
     float m_TrailTime = 0;
     float m_PressTime = 0;
+    float m_SwipeTime = -1000;
+    eng::Vector2 m_LastPointer;
     eng::Ref<eng::Camera> m_Camera;
     eng::Ref<eng::AudioSource> m_CutAudio;
     eng::Ref<eng::TrailRenderer> m_Trail;

@@ -1,10 +1,13 @@
 // Whole levels from content: a finger held right of the car drives it to the destination, and the
 // level ends as it should (completion event, review, the garage requested, the closing jingle).
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/car/Car.h"
 #include "game/levels/MS_Exp.h"
+#include "game/levels/ropes/DropGate.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,61 @@ constexpr float TimeLimit = 45.0f;
 
 class LevelRun : public ::testing::TestWithParam<std::string> {};
 
+/// Where the finger that drives is held: right of the car for the whole drive.
+constexpr float DriveX = 0.92f, DriveY = 0.55f;
+
+/// A child who sees a gate hung on a rope ahead lifts the driving finger, swipes across the rope
+/// (halfway up it, over about a fifth of a second) and holds the finger down again. Once per gate.
+class RopeSwiper {
+public:
+    explicit RopeSwiper(TestEngine& engine) : m_Engine(engine) {
+        eng::Engine::Get().ForEachObject([this](eng::Object& o) {
+            if (auto* gate = o.GetComponent<DropGate>()) m_Gates.emplace_back(gate);
+        });
+    }
+    /// Swipes across the rope of the first gate less than `reach` ahead of the car, if any.
+    void Step(const Car& car, float frame) {
+        const float carX = car.GetTransform().Position().x;
+        for (auto& gate : m_Gates) {
+            if (!gate || gate->Dropped() || !gate->_Rope) continue;
+            const eng::Vector3 at = gate->GetTransform().Position();
+            if (at.x - carX > Reach || at.x < carX) continue;
+            Swipe(RopeMiddle(*gate), frame);
+            return;
+        }
+    }
+
+private:
+    static constexpr float Reach = 12;
+    static eng::Vector3 RopeMiddle(const DropGate& gate) {
+        eng::Transform& rope = gate._Rope->GetTransform();
+        eng::Vector3 top = rope.Child(0)->Position();
+        eng::Vector3 bottom = rope.Child(rope.ChildCount() - 1)->Position();
+        return (top + bottom) * 0.5f;
+    }
+    void Swipe(eng::Vector3 world, float frame) {
+        eng::Vector3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
+        eng::Vector2 p = eng::Input::ScreenToNormalized(screen.XY());
+        m_Engine.TouchUp(DriveX, DriveY);
+        m_Engine.Step(1, frame);
+        const int steps = std::max(4, int(0.2f / frame));
+        for (int i = 0; i <= steps; ++i) {
+            float x = p.x - 0.1f + 0.2f * float(i) / float(steps);
+            if (i == 0)
+                m_Engine.TouchDown(x, p.y);
+            else
+                m_Engine.TouchMove(x, p.y);
+            m_Engine.Step(1, frame);
+        }
+        m_Engine.TouchUp(p.x + 0.1f, p.y);
+        m_Engine.Step(1, frame);
+        m_Engine.TouchDown(DriveX, DriveY);
+    }
+
+    TestEngine& m_Engine;
+    std::vector<eng::Ref<DropGate>> m_Gates;
+};
+
 /// Sounds that show each mechanism of a level acted on the car during the drive.
 std::vector<const char*> MechanismSounds(const std::string& level) {
     if (level == "exp3") return {"engine_rev", "big_circle"};
@@ -34,6 +92,7 @@ std::vector<const char*> MechanismSounds(const std::string& level) {
     if (level == "exp10") return {"hit_box", "bone_touch", "bubble_click2", "big_bubble_pop"};
     if (level == "exp6") return {"water_splash", "door_open", "gas_release"};
     if (level == "exp7") return {"sluices_close", "water_grow_loop", "water_splash", "gas_release"};
+    if (level == "exp8") return {"rope_cut", "chain_break", "door_open"};
     return {};
 }
 
@@ -44,11 +103,13 @@ TEST_P(LevelRun, AFingerHeldRightOfTheCarReachesTheGarage) {
     Car* car = MS_Exp::LevelCar();
     ASSERT_NE(car, nullptr);
     // The right edge of the screen is right of the car for the whole drive (the camera follows it).
-    engine.TouchDown(0.92f, 0.55f);
+    engine.TouchDown(DriveX, DriveY);
+    RopeSwiper swiper(engine);
     float t = 0, lastReport = 0;
     while (t < TimeLimit && !engine.Traced("load-requested", "newcar")) {
         engine.Step(1, Frame);
         t += Frame;
+        if (car) swiper.Step(*car, Frame);
         if (car && t - lastReport >= 1 && std::getenv("LEVEL_TRACE")) {
             lastReport = t;
             auto p = car->GetTransform().Position();
@@ -78,11 +139,14 @@ float ArrivalTime(const std::string& level, float frame) {
     TestEngine engine;
     engine.LoadScene(level);
     engine.RunFor(1.0f, frame);
-    engine.TouchDown(0.92f, 0.55f);
+    engine.TouchDown(DriveX, DriveY);
+    RopeSwiper swiper(engine);
+    Car* car = MS_Exp::LevelCar();
     float t = 0;
     while (t < TimeLimit && engine.CountTracedExactly("analytics", level) == 0) {
         engine.Step(1, frame);
         t += frame;
+        if (car) swiper.Step(*car, frame);
     }
     return engine.CountTracedExactly("analytics", level) > 0 ? t : TimeLimit + 1;
 }
@@ -112,5 +176,29 @@ std::vector<std::string> LevelMaps() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRun, ::testing::ValuesIn(LevelMaps()));
+
+} // namespace
+
+namespace {
+
+// The rope level's gate is the child's to open: without a swipe the car waits in front of it.
+TEST(RopeLevel, WithoutASwipeTheRopeGateHoldsTheCarBack) {
+    TestEngine engine;
+    engine.LoadScene("exp8");
+    engine.Step(30, Frame);
+    Car* car = MS_Exp::LevelCar();
+    ASSERT_NE(car, nullptr);
+    DropGate* gate = nullptr;
+    eng::Engine::Get().ForEachObject([&](eng::Object& o) {
+        if (!gate) gate = o.GetComponent<DropGate>();
+    });
+    ASSERT_NE(gate, nullptr);
+    engine.TouchDown(DriveX, DriveY);
+    engine.RunFor(20, Frame);
+    EXPECT_FALSE(gate->Dropped());
+    EXPECT_LT(car->GetTransform().Position().x, gate->GetTransform().Position().x);
+    EXPECT_EQ(engine.CountTracedExactly("analytics", "exp8"), 0);
+    EXPECT_FALSE(engine.Traced("sound", "rope_cut")) << "the finger held to drive must not cut";
+}
 
 } // namespace

@@ -290,7 +290,8 @@ TEST_F(Ropes, ASwipeAcrossARopeCutsItThroughTheCutter) {
     RuntimeRope* rope = MakeRope({0, 8}, {0, 2}, [](RuntimeRope& r) { r.connectToB = false; });
     rope->CreateChains();
     eng::Instantiate(std::string("Prefabs/Levels/Ropes/RopeCutter"));
-    engine.RunFor(1);
+    // Long enough for the rope to come to rest and fall asleep.
+    engine.RunFor(6);
     engine.TouchDown(0.3f, 0.45f);
     for (float x = 0.3f; x < 0.7f; x += 0.02f) {
         engine.TouchMove(x, 0.45f);
