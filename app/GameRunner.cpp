@@ -164,6 +164,8 @@ int RunGame(const CommandLine& cl, const AfterFrame& afterFrame) {
         // Widgets: their touch events, and labels drawn with the system's fonts.
         engine.AddSystem(eng::sdl::CreateUISystem(engine.Config().contentDir));
 
+        // A fixed step replays the same on any machine: scene loads do not let game time run on.
+        engine.Scenes().SetWaitForBackgroundWork(cl.fixedDt.has_value());
         std::string first = cl.scene.empty() ? engine.Config().firstScene : cl.scene;
         if (!engine.Scenes().LoadScene(first)) {
             std::fprintf(stderr, "toycars: unknown scene %s\n%s", first.c_str(), UsageText());

@@ -1,4 +1,6 @@
-// Frame cost of the tweening library and the gesture recognizer on a busy scene.
+// Frame cost of the tweening library and the gesture recognizer on a busy scene. The harness runs
+// without a drawing target here, so the figures are the tweens' and gestures' own; the empty frame
+// shows what the harness costs around them, with and without its 1280 x 720 clear.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/Gestures.h"
@@ -11,9 +13,24 @@ namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
 
+/// The harness without drawing: what these benchmarks time is not the screen's clear.
+TestEngine Harness() {
+    return TestEngine(TestEngine::GameContentDir(), {}, TestEngine::Drawing::Off);
+}
+
+// The harness's own frame with nothing in it: without drawing, and with the clear of the screen.
+void BM_EmptyHarnessFrame(benchmark::State& state) {
+    TestEngine engine(TestEngine::GameContentDir(), {},
+                      state.range(0) != 0 ? TestEngine::Drawing::On : TestEngine::Drawing::Off);
+    engine.Step(1, Dt);
+    for (auto _ : state)
+        engine.Step(1, Dt);
+}
+BENCHMARK(BM_EmptyHarnessFrame)->ArgName("draw")->Arg(0)->Arg(1);
+
 // 1,000 objects each moving back and forth for ever.
 void BM_ThousandRunningTweens(benchmark::State& state) {
-    TestEngine engine;
+    TestEngine engine = Harness();
     for (int i = 0; i < 1000; ++i) {
         auto* o = eng::Object::Create("mover");
         eng::Tween::MoveTo(
@@ -27,7 +44,7 @@ BENCHMARK(BM_ThousandRunningTweens);
 
 // 100 tweens started and finished every frame (press bounces, snaps): adding and removing components.
 void BM_HundredTweensStartedAndFinishedAFrame(benchmark::State& state) {
-    TestEngine engine;
+    TestEngine engine = Harness();
     std::vector<eng::Object*> objects;
     for (int i = 0; i < 100; ++i)
         objects.push_back(eng::Object::Create("snap"));
@@ -50,7 +67,7 @@ public:
 
 // Two fingers dragging every frame, heard by 200 listeners.
 void BM_DragEventsToTwoHundredListeners(benchmark::State& state) {
-    TestEngine engine;
+    TestEngine engine = Harness();
     for (int i = 0; i < 200; ++i)
         eng::Object::Create("listener")->AddComponent<DragListener>();
     engine.TouchDown(0.2f, 0.5f, 0);

@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
+#include "engine/core/ScenePreload.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture.h"
 #include "game/car/SandboxDriver.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
@@ -264,4 +266,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PhotoCar>();
     TypeRegistry::Register<CarButton>();
     TypeRegistry::Register<ConfirmView>();
+    // The code plays sounds by bare clip name; scene loads look for them in the sound folder.
+    eng::ScenePreload::SetBareNameFolders({MgrAudio::AudioFolder});
+    // Painting reads the body pictures and the brushes: their pixels stay after the upload.
+    eng::Texture::KeepPixelsUnder({"Textures/Cars/", "Area Paint/"});
 }

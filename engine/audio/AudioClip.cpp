@@ -5,15 +5,24 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScenePreload.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace eng {
 
-AudioClip::AudioClip(std::string path, PcmData pcm) : m_Path(std::move(path)), m_Pcm(std::move(pcm)) {
+AudioClip::AudioClip(std::string path, PcmData pcm) : m_Path(std::move(path)) {
     size_t slash = m_Path.find_last_of('/');
     m_Name = slash == std::string::npos ? m_Path : m_Path.substr(slash + 1);
-    if (m_Pcm.channels < 1) m_Pcm.channels = 1;
-    if (m_Pcm.sampleRate < 1) m_Pcm.sampleRate = 48000;
-    m_Pcm.samples.resize(m_Pcm.Frames() * size_t(m_Pcm.channels)); // whole frames only
+    if (pcm.channels >= 1) m_Channels = pcm.channels;
+    if (pcm.sampleRate >= 1) m_SampleRate = pcm.sampleRate;
+    const size_t count = pcm.samples.size() / size_t(m_Channels) * size_t(m_Channels); // whole frames only
+    m_Samples.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float x = std::isfinite(pcm.samples[i]) ? pcm.samples[i] : 0.0f;
+        m_Samples[i] = int16_t(std::lrint(std::clamp(x, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+    }
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int sampleRate, int channels,
@@ -27,6 +36,8 @@ float AudioClip::Length() const {
 }
 
 void RegisterAudioClipLoader() {
+    // Scene loads decode the sounds a scene names on worker threads.
+    ScenePreload::RegisterKind<AudioClip>({".ogg", ".wav"});
     Resources::RegisterLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
         auto file = Resources::Locate(path, {".ogg", ".wav"});
         if (!file) return nullptr;

@@ -15,22 +15,22 @@ using Lock = std::lock_guard<std::mutex>;
 /// sure every read position lies before the clip's last frame; `lastPair` (frames - 2) only guards
 /// against the running sum's rounding.
 template <int Channels>
-void Render(const float* src, size_t lastPair, double pos, double step, float* out, size_t count, float gain,
-            float dgain, float& peak) {
+void Render(const int16_t* src, size_t lastPair, double pos, double step, float* out, size_t count,
+            float gain, float dgain, float& peak) {
     double p = pos;
     float g = gain;
     for (size_t k = 0; k < count; ++k, p += step, g += dgain) {
         size_t i = std::min(size_t(p), lastPair);
         float f = float(p - double(i));
-        const float* a = src + i * Channels;
+        const int16_t* a = src + i * Channels;
         if constexpr (Channels == 1) {
-            float x = (a[0] + (a[1] - a[0]) * f) * g;
+            float x = (float(a[0]) + float(a[1] - a[0]) * f) * g;
             out[2 * k] += x;
             out[2 * k + 1] += x;
             peak = std::max(peak, std::fabs(x));
         } else {
-            float l = (a[0] + (a[2] - a[0]) * f) * g;
-            float r = (a[1] + (a[3] - a[1]) * f) * g;
+            float l = (float(a[0]) + float(a[2] - a[0]) * f) * g;
+            float r = (float(a[1]) + float(a[3] - a[1]) * f) * g;
             out[2 * k] += l;
             out[2 * k + 1] += r;
             peak = std::max(peak, std::max(std::fabs(l), std::fabs(r)));
@@ -226,8 +226,10 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
         v.position = 0;
         return;
     }
-    const float* src = clip.Samples().data();
+    const int16_t* src = clip.Samples().data();
     const int channels = clip.Channels();
+    // Samples are 16-bit: the gain carries their scale, so the loops work in the output's -1..1.
+    constexpr float Scale = AudioClip::SampleScale;
     const double step = double(v.pitch) * double(clip.SampleRate()) / double(m_Rate);
     const double last = double(n - 1);
     float gain = v.gain;
@@ -244,9 +246,11 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
         }
         if (safe > 0) {
             if (channels == 1)
-                Render<1>(src, n - 2, v.position, step, out + 2 * done, safe, gain, dgain, peak);
+                Render<1>(src, n - 2, v.position, step, out + 2 * done, safe, gain * Scale, dgain * Scale,
+                          peak);
             else
-                Render<2>(src, n - 2, v.position, step, out + 2 * done, safe, gain, dgain, peak);
+                Render<2>(src, n - 2, v.position, step, out + 2 * done, safe, gain * Scale, dgain * Scale,
+                          peak);
             v.position += double(safe) * step;
             gain += dgain * float(safe);
             done += safe;
@@ -266,8 +270,8 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
         float f = float(v.position - double(i));
         float mono = 0;
         for (int c = 0; c < channels; ++c) {
-            float a = src[i * size_t(channels) + size_t(c)];
-            float b = v.loop ? src[c] : 0.0f;
+            float a = float(src[i * size_t(channels) + size_t(c)]) * Scale;
+            float b = v.loop ? float(src[c]) * Scale : 0.0f;
             float x = (a + (b - a) * f) * gain;
             if (channels == 1) {
                 out[2 * done] += x;

@@ -300,6 +300,7 @@ void Engine::DestroyImmediate(Component& c) {
     TeardownComponent(c);
     Object& o = *c.m_Object;
     std::erase_if(o.m_Components, [&c](auto& p) { return p.get() == &c; });
+    ++Object::s_ComponentSetVersion;
 }
 
 void Engine::FlushDestroyed() {

@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 bool g_Enabled = true;
 bool g_Echo = true;
+thread_local std::vector<Log::HeldLine>* t_Held = nullptr;
 std::vector<std::pair<int, Log::Listener>> g_Listeners;
 int g_NextListenerId = 1;
 } // namespace
@@ -28,6 +29,10 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (t_Held) {
+        t_Held->push_back({level, std::string(message)});
+        return;
+    }
     if (!g_Enabled) return;
     if (g_Echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
     std::string detail = LevelName(level);
@@ -47,6 +52,15 @@ int Log::AddListener(Listener listener) {
 
 void Log::RemoveListener(int id) {
     std::erase_if(g_Listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Log::HoldOnThisThread(std::vector<HeldLine>* into) {
+    t_Held = into;
+}
+
+void Log::WriteHeld(const std::vector<HeldLine>& lines) {
+    for (const HeldLine& line : lines)
+        Write(line.level, line.message);
 }
 
 void Log::SetEnabled(bool enabled) {

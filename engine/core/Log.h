@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +22,16 @@ public:
     static void SetEchoToStderr(bool echo);
     static const char* LevelName(LogLevel level);
 
+    /// A line written on a worker thread, kept for the main thread to write.
+    struct HeldLine {
+        LogLevel level;
+        std::string message;
+    };
+    /// Lines written on this thread go to `into` instead (nullptr: written again): the log and the
+    /// trace belong to the main thread.
+    static void HoldOnThisThread(std::vector<HeldLine>* into);
+    /// Writes held lines in their order.
+    static void WriteHeld(const std::vector<HeldLine>& lines);
     /// Listeners see every line written while the log is on (the debug console keeps them);
     /// returns an id for RemoveListener.
     using Listener = std::function<void(LogLevel level, std::string_view message)>;

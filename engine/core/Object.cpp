@@ -78,6 +78,7 @@ void Object::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     ref.m_Object = this;
     ref.m_Type = type;
     m_Components.push_back(std::move(c));
+    ++s_ComponentSetVersion;
     Engine::Get().Register(ref);
     if (m_ActiveInHierarchy) Engine::Get().OnActivated(ref);
 }

@@ -82,6 +82,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    /// Changes whenever a component is added to or removed from any object (physics keeps what it
+    /// worked out from objects' components until then).
+    static unsigned long long ComponentSetVersion() { return s_ComponentSetVersion; }
 
     /// Calls every component method registered under `method`; returns whether any answered.
     bool SendMessage(std::string_view method, const MessageArg& arg = {});
@@ -115,6 +118,7 @@ private:
     Scene* m_Scene = nullptr;
     Transform m_Transform{*this};
     std::vector<std::unique_ptr<Component>> m_Components;
+    static inline unsigned long long s_ComponentSetVersion = 0;
     LifeToken m_Life = std::make_shared<char>();
     size_t m_Slot = 0;
 };

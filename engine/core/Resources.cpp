@@ -13,6 +13,11 @@ std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&
     static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m;
     return m;
 }
+// Made with the loaders (at start-up, before any worker runs one) and never erased.
+std::map<std::type_index, std::atomic<long long>>& Runs() {
+    static std::map<std::type_index, std::atomic<long long>> m;
+    return m;
+}
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache() {
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> c;
     return c;
@@ -37,7 +42,22 @@ std::optional<std::string> Resources::Locate(std::string_view path, const std::v
 }
 
 Resources::AnyLoader& Resources::LoaderSlot(std::type_index t) {
+    RunCounter(t);
     return Loaders()[t];
+}
+
+std::atomic<long long>& Resources::RunCounter(std::type_index t) {
+    return Runs()[t];
+}
+
+std::shared_ptr<void> Resources::RunLoader(std::type_index t, const std::string& path) {
+    auto loader = Loaders().find(t);
+    if (loader == Loaders().end() || !loader->second) {
+        Log::Error("No loader for resource " + path);
+        return nullptr;
+    }
+    ++Runs().find(t)->second;
+    return loader->second(path);
 }
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index t, std::string_view path) {
@@ -45,19 +65,39 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index t, std::string_view pat
     auto key = std::make_pair(t, std::string(path));
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto loader = Loaders().find(t);
-    if (loader == Loaders().end() || !loader->second) {
-        Log::Error("No loader for resource " + std::string(path));
-        return nullptr;
-    }
-    std::shared_ptr<void> res = loader->second(key.second);
+    std::shared_ptr<void> res = RunLoader(t, key.second);
     if (res) cache[key] = res; // misses are not cached: content may appear later (tests, bundles)
     return res;
 }
 
+std::shared_ptr<void> Resources::AdoptAny(std::type_index t, const std::string& path,
+                                          std::shared_ptr<void> resource) {
+    auto key = std::make_pair(t, path);
+    if (!resource) {
+        auto it = Cache().find(key);
+        return it == Cache().end() ? nullptr : it->second;
+    }
+    if (path.empty()) return resource;
+    return Cache().try_emplace(std::move(key), std::move(resource)).first->second;
+}
+
+std::set<std::pair<std::type_index, std::string>> Resources::CachedKeys() {
+    std::set<std::pair<std::type_index, std::string>> keys;
+    for (const auto& kv : Cache())
+        keys.insert(kv.first);
+    return keys;
+}
+
+bool Resources::IsCachedAny(std::type_index t, std::string_view path) {
+    return Cache().count(std::make_pair(t, std::string(path))) != 0;
+}
+
 void Resources::UnloadUnused() {
     auto& cache = Cache();
-    std::erase_if(cache, [](const auto& kv) { return kv.second.use_count() == 1; });
+    // Resources hold others (a sprite its picture, an atlas its sprites): what one let go of may be
+    // unused now, so keep going until nothing more goes.
+    while (std::erase_if(cache, [](const auto& kv) { return kv.second.use_count() == 1; }) > 0) {
+    }
 }
 
 void Resources::Clear() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScenePreload.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpRequest.h"
 
@@ -62,8 +63,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
     }
     auto op = std::make_shared<AsyncLoad>();
     op->m_Name = name;
-    SceneSource source = m_Source;
-    op->m_Text = std::async(std::launch::async, [source, name] { return source(name); });
+    op->m_Preload = ScenePreload::Start(name, m_Source);
     m_Async.push_back(op);
     return op;
 }
@@ -87,35 +87,56 @@ void SceneManager::ProcessPending() {
     }
     for (size_t i = 0; i < m_Async.size();) {
         auto op = m_Async[i];
-        if (!op->m_Read) {
-            if (op->m_Text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!op->m_Installed) {
+            if (!Prepare(*op)) {
                 ++i;
                 continue;
             }
-            op->m_Document = op->m_Text.get();
-            op->m_Read = true;
-            op->m_Progress = 0.9f;
-            if (!op->m_Document) {
-                Log::Error("Scene '" + op->m_Name + "' couldn't be read");
-                op->m_Failed = op->m_Done = true;
+            if (op->m_Failed) {
                 m_Async.erase(m_Async.begin() + long(i));
                 continue;
             }
+            // Activation never happens in the frame the load finished on: a held load shows its
+            // 0.9 to the code that polls it.
             ++i;
             continue;
         }
-        // Activation waits until allowed, and never happens in the frame the read finished on:
-        // a held load shows its 0.9 to the code that polls it.
         if (!op->allowSceneActivation) {
             ++i;
             continue;
         }
         m_Async.erase(m_Async.begin() + long(i));
-        op->m_Failed = !ActivateScene(op->m_Name, *op->m_Document);
+        std::shared_ptr<ScenePreload> preload = std::move(op->m_Preload);
+        op->m_Failed = !ActivateScene(op->m_Name, *preload->Document());
+        if (!op->m_Failed) m_ActivePreload = std::move(preload);
         op->m_Progress = 1;
         op->m_Done = true;
         return; // one scene per frame
     }
+}
+
+bool SceneManager::Prepare(AsyncLoad& op) {
+    ScenePreload& preload = *op.m_Preload;
+    if (!preload.Finished()) {
+        if (!m_WaitForWork) return false;
+        preload.Wait();
+    }
+    if (!op.m_Read) {
+        op.m_Read = true;
+        if (!preload.Document()) {
+            Log::Error("Scene '" + op.m_Name + "' couldn't be read");
+            op.m_Failed = op.m_Done = true;
+            return true;
+        }
+    }
+    // Pictures go up to the renderer a frame's budget at a time, so "Loading" keeps moving.
+    if (!preload.Install()) {
+        op.m_Progress = std::max(op.m_Progress, 0.5f);
+        return false;
+    }
+    op.m_Installed = true;
+    op.m_Progress = 0.9f;
+    return true;
 }
 
 void SceneManager::UnloadAll() {
@@ -141,6 +162,7 @@ bool SceneManager::ActivateScene(const std::string& name, const std::string& doc
     // Downloads belong to the screen that asked for them.
     HttpRequest::CancelAll();
     UnloadAll();
+    m_ActivePreload.reset();
     m_Loaded.push_back(std::make_unique<Scene>(name, m_NextHandle++));
     Scene& scene = *m_Loaded.back();
     m_Active = &scene;

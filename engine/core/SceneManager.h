@@ -5,7 +5,6 @@
 #include "engine/core/Event.h"
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 namespace eng {
 
 class Object;
+class ScenePreload;
 
 class Scene {
 public:
@@ -28,8 +28,10 @@ private:
     int m_Handle;
 };
 
-/// A background scene load. Progress runs 0..0.9 while reading; it stays at 0.9 while activation is
-/// held and becomes 1 once the scene was activated.
+/// A background scene load: the document, and every picture and sound the scene names, are read
+/// and decoded on worker threads, then cached (pictures uploaded) over a few frames. Progress runs
+/// 0..0.9 until all is in; it stays at 0.9 while activation is held and becomes 1 once the scene was
+/// activated, which then only builds its objects.
 class AsyncLoad {
 public:
     float Progress() const { return m_Progress; }
@@ -44,9 +46,9 @@ private:
     float m_Progress = 0;
     bool m_Done = false;
     bool m_Failed = false;
-    std::future<std::optional<std::string>> m_Text;
+    std::shared_ptr<ScenePreload> m_Preload;
     bool m_Read = false;
-    std::optional<std::string> m_Document;
+    bool m_Installed = false;
 };
 
 class SceneManager {
@@ -72,6 +74,11 @@ public:
     /// Keeps `object` (a root) alive across scene changes.
     void DontDestroyOnLoad(Object& object);
 
+    /// Runs whose game time must not depend on the machine's speed (a fixed step per frame): a
+    /// background load then finishes within the frame that looks at it, as if the workers were
+    /// infinitely fast.
+    void SetWaitForBackgroundWork(bool wait) { m_WaitForWork = wait; }
+
     /// Raised once a loaded scene's objects were created and activated.
     Event<Scene&> SceneLoaded{"SceneLoaded"};
 
@@ -83,6 +90,8 @@ public:
     bool ActivateScene(const std::string& name, const std::string& document);
 
 private:
+    /// Advances a background load; true once it can be activated (or failed and was dropped).
+    bool Prepare(AsyncLoad& op);
     void UnloadAll();
     SceneSource m_Source;
     std::unique_ptr<Scene> m_Persistent;
@@ -90,6 +99,9 @@ private:
     Scene* m_Active = nullptr;
     std::optional<std::string> m_PendingImmediate;
     std::vector<std::shared_ptr<AsyncLoad>> m_Async;
+    /// What the active scene was preloaded with, kept while it is loaded.
+    std::shared_ptr<ScenePreload> m_ActivePreload;
+    bool m_WaitForWork = false;
     int m_NextHandle = 1;
 };
 

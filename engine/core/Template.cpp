@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScenePreload.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +71,9 @@ Object* Instantiate(Object* original, Object* parent) {
 }
 
 void RegisterTemplateLoader() {
+    // Scene loads read the templates a scene copies ahead, and look inside them for more content.
+    ScenePreload::RegisterKind<Template>({".json"}, {},
+                                         [](const Template& t) -> const void* { return &t.Document(); });
     Resources::RegisterLoader<Template>([](const std::string& path) -> std::shared_ptr<Template> {
         auto file = Resources::Locate(path, {".json"});
         if (!file) return nullptr;

@@ -41,4 +41,15 @@ std::vector<std::string> TypeRegistry::Names() {
     return out;
 }
 
+std::map<std::string, std::vector<std::string>> TypeRegistry::PreloadTable() {
+    std::map<std::string, std::vector<std::string>> table;
+    for (auto& [name, info] : T().byName) {
+        std::vector<std::string> names;
+        for (const TypeInfo* t = info; t; t = t->base)
+            names.insert(names.end(), t->preloads.begin(), t->preloads.end());
+        if (!names.empty()) table[name] = std::move(names);
+    }
+    return table;
+}
+
 } // namespace eng

@@ -21,6 +21,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MessageEntry> messages;
     const TypeInfo* base = nullptr;
+    /// Content the type's code reaches by name ("Audios/coin_magic"), read and decoded ahead with
+    /// every scene that holds the type.
+    std::vector<std::string> preloads;
     /// The component as a pointer to its own type, as the field functions expect it.
     void* (*self)(Component&) = nullptr;
     /// Looks up a message here or in a base type.
@@ -40,6 +43,10 @@ concept HasMessages = requires(MessageTable<T>& m) {
     T::Messages(m);
 };
 template <class T>
+concept HasPreloads = requires(std::vector<std::string>& names) {
+    T::Preloads(names);
+};
+template <class T>
 concept HasBase = requires {
     typename T::Base;
 };
@@ -52,6 +59,9 @@ public:
     template <class T> static const TypeInfo& Of() { return Register<T>(); }
     static const TypeInfo* Find(std::string_view name);
     static std::vector<std::string> Names();
+    /// Type name -> the content its code reaches by name (its own and its bases'), for every type
+    /// that names some. A copy, for a worker thread to read while types register.
+    static std::map<std::string, std::vector<std::string>> PreloadTable();
 
 private:
     static TypeInfo* Lookup(std::type_index t);
@@ -94,6 +104,7 @@ template <class T> const TypeInfo& TypeRegistry::Register() {
         MessageTable<T> m(info.messages);
         T::Messages(m);
     }
+    if constexpr (HasPreloads<T>) T::Preloads(info.preloads);
     return info;
 }
 

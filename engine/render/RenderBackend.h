@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderVertex.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,12 @@ public:
     virtual void Present() = 0;
     /// A texture is going away: drop its uploaded copy.
     virtual void ForgetTexture(const Texture& texture) = 0;
+    /// Uploads `texture` now, ahead of its first draw (scene loads spread this over frames);
+    /// returns the bytes that went up.
+    virtual std::size_t Prepare(const Texture& texture) {
+        (void)texture;
+        return 0;
+    }
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace eng {
 namespace {
 std::atomic<uint64_t> g_NextId{1};
 Texture::Decoder g_Decoder = nullptr;
+Texture::PixelSource g_PixelSource = nullptr;
+std::vector<std::string> g_KeptFolders;
 
 uint8_t ToByte(float v) {
     return uint8_t(Clamp01(v) * 255.0f + 0.5f);
@@ -36,14 +39,48 @@ Texture::~Texture() {
     if (RenderBackend* b = RenderBackend::Current()) b->ForgetTexture(*this);
 }
 
+void Texture::KeepPixelsUnder(std::vector<std::string> folders) {
+    g_KeptFolders = std::move(folders);
+}
+
+void Texture::SetPixelSource(PixelSource source) {
+    g_PixelSource = source;
+}
+
+void Texture::MarkFromContent(const std::string& path) {
+    m_Name = path;
+    m_MayRelease = std::none_of(g_KeptFolders.begin(), g_KeptFolders.end(),
+                                [&](const std::string& folder) { return path.starts_with(folder); });
+}
+
+void Texture::UploadedWhole() const {
+    if (!m_MayRelease || m_Released) return;
+    std::vector<uint8_t>().swap(m_Pixels);
+    m_Released = true;
+}
+
+void Texture::RestorePixels() const {
+    m_Released = false;
+    m_MayRelease = false; // read by the game: kept from now on
+    std::vector<uint8_t> rgba;
+    if (!g_PixelSource || !g_PixelSource(m_Name, m_Width, m_Height, rgba)) {
+        Log::Error("The picture " + m_Name + " could not be read again: its pixels are blank");
+        rgba.clear();
+    }
+    rgba.resize(size_t(m_Width) * size_t(m_Height) * 4, 0);
+    m_Pixels = std::move(rgba);
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+    EnsurePixels();
     const uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    EnsurePixels();
     uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -78,18 +115,20 @@ Texture::RowSpan Texture::TakeChangedRows() const {
 }
 
 void Texture::Fill(Color c) {
+    EnsurePixels();
     uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < m_Pixels.size(); i += 4)
         std::memcpy(&m_Pixels[i], px, 4);
 }
 
 std::vector<uint8_t> Texture::CopyPixels(RowOrder order) const {
-    std::vector<uint8_t> out = m_Pixels;
+    std::vector<uint8_t> out = Pixels();
     if (order == RowOrder::TopDown) FlipRows(out, m_Width, m_Height);
     return out;
 }
 
 bool Texture::LoadRawData(std::string_view bytes, RowOrder order) {
+    EnsurePixels();
     if (bytes.size() != m_Pixels.size()) return false;
     std::memcpy(m_Pixels.data(), bytes.data(), bytes.size());
     if (order == RowOrder::TopDown) FlipRows(m_Pixels, m_Width, m_Height);

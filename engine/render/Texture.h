@@ -1,7 +1,9 @@
 #pragma once
-// A picture with pixel access: RGBA bytes kept in memory, uploaded to the screen's renderer when
-// drawn. Pixel (0, 0) is the bottom-left corner and rows run upward, so texture coordinates
-// (u, v) in 0..1 map to pixel (u * width, v * height) without a flip.
+// A picture with pixel access: RGBA bytes in memory, uploaded to the screen's renderer when drawn.
+// A picture read from content lets go of its bytes once the renderer has its copy, unless it lies
+// in a folder the game reads pixels from (KeepPixelsUnder); reading a released picture's pixels
+// decodes its file again, once, and keeps them from then on. Pixel (0, 0) is the bottom-left corner and rows
+// run upward, so texture coordinates (u, v) in 0..1 map to pixel (u * width, v * height) without a flip.
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -45,8 +47,14 @@ public:
     void Fill(Color c);
 
     /// The RGBA bytes, bottom row first (4 per pixel). Changes through MutablePixels show after Apply().
-    const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
-    std::vector<uint8_t>& MutablePixels() { return m_Pixels; }
+    const std::vector<uint8_t>& Pixels() const {
+        EnsurePixels();
+        return m_Pixels;
+    }
+    std::vector<uint8_t>& MutablePixels() {
+        EnsurePixels();
+        return m_Pixels;
+    }
     /// A copy of the bytes in the requested row order (TopDown for PNG encoders).
     std::vector<uint8_t> CopyPixels(RowOrder order) const;
     /// Replaces every pixel from raw RGBA bytes of the same size; false (and nothing changed) when
@@ -69,6 +77,20 @@ public:
     /// Identity that stays unique for the process (the renderer keys its uploads by it).
     uint64_t Id() const { return m_Id; }
 
+    /// Content pictures under these resource folders keep their pixels ("Textures/Cars/"): the game
+    /// paints on them or reads them.
+    static void KeepPixelsUnder(std::vector<std::string> folders);
+    /// The loader marks a picture read from the content file at resource path `path`: its bytes may
+    /// go once uploaded (see KeepPixelsUnder), and come back from that file.
+    void MarkFromContent(const std::string& path);
+    /// Whether the bytes are in memory now (false once released after the upload).
+    bool HoldsPixels() const { return !m_Released; }
+    /// The renderer has the whole picture: drops the bytes when the picture may do without them.
+    void UploadedWhole() const;
+    /// Reads a content picture's RGBA bytes again (bottom row first); installed by the backend.
+    using PixelSource = bool (*)(const std::string& path, int width, int height, std::vector<uint8_t>& rgba);
+    static void SetPixelSource(PixelSource source);
+
     /// Decodes a PNG file's bytes; nullptr when they are not a readable PNG or no decoder is
     /// installed (the platform backend installs one).
     static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string name = {});
@@ -79,8 +101,16 @@ public:
 
 private:
     static void FlipRows(std::vector<uint8_t>& rgba, int width, int height);
+    /// Brings released bytes back from the file before anything reads or writes them.
+    void EnsurePixels() const {
+        if (m_Released) RestorePixels();
+    }
+    void RestorePixels() const;
     int m_Width = 0, m_Height = 0;
-    std::vector<uint8_t> m_Pixels;
+    // Released and restored behind const access, like the changed rows the renderer takes.
+    mutable std::vector<uint8_t> m_Pixels;
+    mutable bool m_Released = false;
+    mutable bool m_MayRelease = false;
     std::string m_Name;
     unsigned m_Version = 1;
     uint64_t m_Id = 0;

@@ -33,6 +33,10 @@ std::optional<AdMessage> ReadCatalogue(eng::HttpRequest& request) {
 }
 } // namespace
 
+void AdButton::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void AdButton::Describe(eng::Fields<AdButton>& f) {
     f.Add("_Button", &AdButton::_Button).Add("_Ad", &AdButton::_Ad).Add("_Tween", &AdButton::_Tween);
 }

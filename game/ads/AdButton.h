@@ -8,6 +8,8 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace eng {
 class HttpRequest;
@@ -19,6 +21,8 @@ class AdButton : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "AdButton";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<AdButton>& f);
 
     /// The button, with the texture widget that shows the featured app's artwork.

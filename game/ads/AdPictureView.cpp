@@ -11,6 +11,10 @@
 #include "game/core/MgrAudio.h"
 #include "game/frontend/GrownUpLink.h"
 
+void AdPictureView::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void AdPictureView::Describe(eng::Fields<AdPictureView>& f) {
     f.Add("_Empty", &AdPictureView::_Empty).Add("_Loading", &AdPictureView::_Loading);
 }

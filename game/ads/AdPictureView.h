@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 class HttpRequest;
@@ -23,6 +24,8 @@ class AdPictureView : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "AdPictureView";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<AdPictureView>& f);
     /// Fetches of one picture before the placeholder stays for good.
     static constexpr int MaxFetches = 4;

@@ -50,6 +50,10 @@ std::vector<int> PickRandomly(std::vector<int> ids, int count) {
 }
 } // namespace
 
+void AdView::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void AdView::Describe(eng::Fields<AdView>& f) {
     f.Add("_AdItem", &AdView::_AdItem)
         .Add("_AdPoster", &AdView::_AdPoster)

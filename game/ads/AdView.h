@@ -12,6 +12,7 @@
 #include "game/ads/AdMessage.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class AdButton;
@@ -25,6 +26,8 @@ class AdView : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "AdView";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<AdView>& f);
     /// The panel's template, from the root of the resources.
     static constexpr const char* TemplatePath = "Ad/AdView";

@@ -68,6 +68,12 @@ bool OtherExists(const eng::Collision2D& c) {
 
 } // namespace
 
+void Car::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"engine_loop_low", "engine_start", "engine_stop", "digger_brakes",
+                               "engine_rev", "gas_release", "chain_1", "chain_2", "chain_3", "chain_4",
+                               "car_falldown_hit", "wood_rotate"});
+}
+
 void Car::Describe(eng::Fields<Car>& f) {
     f.Add("_WheelPrefabs", &Car::_WheelPrefabs)
         .Add("_TopLightPrefabs", &Car::_TopLightPrefabs)

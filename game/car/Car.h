@@ -40,6 +40,8 @@ class Car : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Car";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Car>& f);
     static void Messages(eng::MessageTable<Car>& m);
 

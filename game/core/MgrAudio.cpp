@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* AudioFolder = "Audios/";
 constexpr const char* SoundPrefix = "Audio:";
 
 // The shared parent belongs to the scene it was made in and turns empty when that scene goes.
@@ -36,7 +35,7 @@ eng::Object* MgrAudio::AudioRoot() {
 
 std::shared_ptr<eng::AudioClip> MgrAudio::LoadClip(const std::string& name) const {
     std::shared_ptr<eng::AudioClip> clip;
-    if (!name.empty()) clip = eng::Resources::Load<eng::AudioClip>(AudioFolder + name);
+    if (!name.empty()) clip = eng::Resources::Load<eng::AudioClip>(std::string(AudioFolder) + name);
     if (!clip) App::LogWarning("There is no this audio clip : " + name);
     return clip;
 }

@@ -20,6 +20,8 @@ class MgrAudio : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "MgrAudio";
+    /// Where clips are found by name.
+    static constexpr const char* AudioFolder = "Audios/";
 
     /// Plays the keyed sound `name`, or resumes it from the beginning when it was stopped. A sound
     /// already playing is returned as it is (the arguments are not applied to it). A non-looping one

@@ -296,25 +296,18 @@ eng::Routine MgrLevel::ChangeScene(std::string name, float delay, SceneChangeSte
 eng::Routine MgrLevel::SwitchToDestination(std::string name, SceneChangeSteps steps) {
     const bool fromBundle = steps.fetch != SceneFetch::BuiltIn;
     m_Failure = fromBundle ? "Scene " + name + " couldn't be loaded from its bundle" : CannotLoad(name);
-    if (!steps.fadeOut && !fromBundle) {
-        // Nothing to wait for: the engine switches at the start of the next frame.
-        m_SwitchFailed = !Scenes().LoadScene(name);
-        co_return;
-    }
-    if (steps.viaLoading && steps.fetch == SceneFetch::Cached) {
-        co_await SwitchWithActivationHeld(name);
-        co_return;
-    }
     if (steps.viaLoading) {
-        // "Loading" stays a second when there was no download to wait for.
-        if (!fromBundle) co_await eng::WaitSeconds(1);
-        FadeScene::FadeOut();
-        if (!fromBundle) co_await eng::WaitSeconds(FadeWait);
+        // "Loading" stays a second when there was no download to wait for; the scene's content is
+        // read and decoded meanwhile, so letting it in only builds its objects.
+        co_await SwitchWithActivationHeld(name, fromBundle ? 0.0f : 1.0f);
+        co_return;
     }
+    // Without "Loading" the old scene (or the cover) stays on screen until the new one is read and
+    // decoded.
     co_await SwitchAsync(name);
 }
 
-eng::Routine MgrLevel::SwitchWithActivationHeld(std::string name) {
+eng::Routine MgrLevel::SwitchWithActivationHeld(std::string name, float shownAtLeast) {
     m_SwitchFailed = false;
     m_SceneLoad = Scenes().LoadSceneAsync(name);
     if (!m_SceneLoad) {
@@ -322,20 +315,21 @@ eng::Routine MgrLevel::SwitchWithActivationHeld(std::string name) {
         co_return;
     }
     m_SceneLoad->allowSceneActivation = false;
+    if (shownAtLeast > 0) co_await eng::WaitSeconds(shownAtLeast);
     while (!m_SceneLoad->IsDone() && m_SceneLoad->Progress() < ReadyProgress)
         co_await eng::WaitFrame();
     if (m_SceneLoad->Failed()) {
-        m_Failure = "Scene " + name + " couldn't be read from its bundle";
+        m_Failure = "Scene " + name + " couldn't be read" + (shownAtLeast > 0 ? "" : " from its bundle");
         m_SwitchFailed = true;
         co_return;
     }
     FadeScene::FadeOut();
     co_await eng::WaitSeconds(FadeWait);
     m_SceneLoad->allowSceneActivation = true;
-    co_await eng::WaitSeconds(FadeWait);
     // Activation happens at the start of a frame; never unmount the bundle before it did.
     auto activated = [load = m_SceneLoad] { return load->IsDone(); };
     if (!activated()) co_await eng::WaitUntil(activated);
+    m_SwitchFailed = m_SceneLoad->Failed();
     m_SceneLoad.reset();
 }
 

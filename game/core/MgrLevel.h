@@ -74,8 +74,9 @@ private:
     void StartFetch(const std::string& name, SceneFetch fetch);
     /// Switches to the destination the way the steps say; m_SwitchFailed and m_Failure tell.
     eng::Routine SwitchToDestination(std::string name, SceneChangeSteps steps);
-    /// Loads `name` with activation held while "Loading" stays shown, covers, then lets it in.
-    eng::Routine SwitchWithActivationHeld(std::string name);
+    /// Loads `name` with activation held while "Loading" stays shown (`shownAtLeast` seconds or
+    /// until its content is in), covers, then lets it in.
+    eng::Routine SwitchWithActivationHeld(std::string name, float shownAtLeast);
 
     /// Switches to `name` asynchronously and waits until it is done; m_SwitchFailed tells.
     eng::Routine SwitchAsync(std::string name);

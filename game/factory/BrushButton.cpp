@@ -16,6 +16,10 @@ namespace {
 constexpr float TiltTime = 0.2f;
 } // namespace
 
+void BrushButton::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"touch_press"});
+}
+
 void BrushButton::Describe(eng::Fields<BrushButton>& f) {
     f.Add("_ColorSprites", &BrushButton::_ColorSprites)
         .Add("_DrawMode", &BrushButton::_DrawMode)

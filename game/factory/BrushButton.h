@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventHandler.h"
 #include "game/factory/PaintTool.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -22,6 +23,8 @@ class BrushButton : public eng::Component, public eng::UIEventHandler {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "BrushButton";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<BrushButton>& f);
 
     /// Parts of the button drawn in the current colour (the pencil's tip, the brush's bristles).

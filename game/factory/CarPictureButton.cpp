@@ -13,6 +13,10 @@
 #include "game/factory/PhotoCar.h"
 #include "game/frontend/DeviceLanguage.h"
 
+void CarPictureButton::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void CarPictureButton::Describe(eng::Fields<CarPictureButton>& f) {
     f.Add("_Notice", &CarPictureButton::_Notice)
         .Add("_NoticeText", &CarPictureButton::_NoticeText)

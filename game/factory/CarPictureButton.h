@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Object;
@@ -20,6 +21,8 @@ class CarPictureButton : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "CarPictureButton";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<CarPictureButton>& f);
 
     /// Seconds the button waits for a car to be tapped once the gate is passed.

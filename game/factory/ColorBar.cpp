@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <charconv>
 
+void ColorBar::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"touch_clolor"});
+}
+
 void ColorBar::Describe(eng::Fields<ColorBar>& f) {
     f.Add("_ColoItems", &ColorBar::_ColoItems)
         .Add("_Colors", &ColorBar::_Colors)

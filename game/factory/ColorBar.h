@@ -9,6 +9,7 @@
 #include "game/factory/SubColor.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ class ColorBar : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "ColorBar";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<ColorBar>& f);
 
     /// Settings key of the last selected colour's index.

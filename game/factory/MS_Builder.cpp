@@ -61,6 +61,10 @@ int BodyId() {
 
 } // namespace
 
+void MS_Builder::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {MusicName, "press_instudio", "conveyor_short"});
+}
+
 void MS_Builder::Describe(eng::Fields<MS_Builder>& f) {
     f.Add("_CarModel", &MS_Builder::_CarModel)
         .Add("_ModeCenters", &MS_Builder::_ModeCenters)

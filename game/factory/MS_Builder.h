@@ -37,6 +37,8 @@ class MS_Builder : public MgrScene, public PaintStation {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "MS_Builder";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<MS_Builder>& f);
     static void Messages(eng::MessageTable<MS_Builder>& m);
 

@@ -19,6 +19,10 @@
 #include "game/levels/Grid.h"
 #include "game/levels/Points.h"
 
+void MS_NewCar::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"delete_confirm"});
+}
+
 void MS_NewCar::Describe(eng::Fields<MS_NewCar>& f) {
     f.Add("_AddButton", &MS_NewCar::_AddButton)
         .Add("_Grid", &MS_NewCar::_Grid)

@@ -24,6 +24,8 @@ class MS_NewCar : public MgrScene {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "MS_NewCar";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<MS_NewCar>& f);
 
     /// Seconds after the start until the tiles are placed.

@@ -24,6 +24,10 @@
 #include "game/factory/MS_NewCar.h"
 #include "game/levels/Grid.h"
 
+void PhotoCar::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"delete_confirm"});
+}
+
 void PhotoCar::Describe(eng::Fields<PhotoCar>& f) {
     f.Add("_WheelPrefabs", &PhotoCar::_WheelPrefabs)
         .Add("_TopLightPrefabs", &PhotoCar::_TopLightPrefabs)

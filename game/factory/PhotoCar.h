@@ -14,6 +14,7 @@
 #include "game/data/CarData.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -27,6 +28,8 @@ class PhotoCar : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "PhotoCar";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<PhotoCar>& f);
 
     enum class PhotoState { Default = 0, Open = 1, SureDelete = 2, CanDelete = 3 };

@@ -15,6 +15,10 @@
 #include "game/factory/DelayOn.h"
 #include "game/factory/MS_Builder.h"
 
+void Wheel::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"confirm_studio", "factory_press"});
+}
+
 void Wheel::Describe(eng::Fields<Wheel>& f) {
     f.Add("_Bottom", &Wheel::_Bottom).Add("_ID", &Wheel::_ID);
 }

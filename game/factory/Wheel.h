@@ -12,6 +12,9 @@
 #include "game/factory/DragState.h"
 #include "game/factory/ShowState.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Object;
 class SpriteRenderer;
@@ -21,6 +24,8 @@ class Wheel : public DragObject {
 public:
     using Base = DragObject;
     static constexpr const char* TypeName = "Wheel";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Wheel>& f);
 
     /// Distance from its shelf place beyond which a held wheel counts as taken.

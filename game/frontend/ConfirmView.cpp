@@ -10,6 +10,10 @@
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
 
+void ConfirmView::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void ConfirmView::Describe(eng::Fields<ConfirmView>& f) {
     f.Add("_Chinese", &ConfirmView::_Chinese)
         .Add("_English", &ConfirmView::_English)

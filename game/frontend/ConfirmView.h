@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Object;
@@ -16,6 +17,8 @@ class ConfirmView : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "ConfirmView";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<ConfirmView>& f);
 
     /// The message in Chinese and in English; one of them is shown.

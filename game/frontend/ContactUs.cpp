@@ -12,6 +12,10 @@
 #include "game/frontend/DeviceLanguage.h"
 #include "game/levels/Detection.h"
 
+void ContactUs::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void ContactUs::Describe(eng::Fields<ContactUs>& f) {
     f.Add("_Chinese", &ContactUs::_Chinese)
         .Add("_English", &ContactUs::_English)

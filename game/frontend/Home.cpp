@@ -20,6 +20,10 @@ eng::Vector3 Uniform(float s) {
 }
 } // namespace
 
+void Home::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void Home::Describe(eng::Fields<Home>& f) {
     f.Add("_LockSprite", &Home::_LockSprite)
         .Add("_UnlockSprite", &Home::_UnlockSprite)

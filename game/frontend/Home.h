@@ -9,6 +9,7 @@
 #include "game/core/LoadMode.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Object;
@@ -18,6 +19,8 @@ class Home : public eng::Component, public eng::UIEventHandler {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Home";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Home>& f);
 
     /// Seconds after the scene starts before presses count.

@@ -20,6 +20,12 @@ void Play(const char* sound) {
 }
 } // namespace
 
+void MS_Logo::Preloads(std::vector<std::string>& names) {
+    names.push_back("truck_select");
+    for (const Cue& cue : Cues)
+        names.push_back(cue.sound);
+}
+
 void MS_Logo::Start() {
     MgrTool* tool = App::Tool();
     if (!tool) return;

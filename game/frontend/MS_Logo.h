@@ -5,10 +5,15 @@
 #include "engine/ui/UIEventHandler.h"
 #include "game/core/MgrScene.h"
 
+#include <string>
+#include <vector>
+
 class MS_Logo : public MgrScene, public eng::UIEventHandler {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "MS_Logo";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
 
     /// Seconds before taps are accepted.
     static constexpr float AcceptAfter = 0.5f;

@@ -12,6 +12,10 @@
 #include "game/frontend/DeviceLanguage.h"
 #include "game/levels/Detection.h"
 
+void PrivacyButton::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void PrivacyButton::Describe(eng::Fields<PrivacyButton>& f) {
     f.Add("_OK", &PrivacyButton::_OK)
         .Add("_Center", &PrivacyButton::_Center)

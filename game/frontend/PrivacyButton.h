@@ -5,6 +5,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Object;
 }
@@ -13,6 +16,8 @@ class PrivacyButton : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "PrivacyButton";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<PrivacyButton>& f);
 
     static constexpr float PressLock = 0.2f;

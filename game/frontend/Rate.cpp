@@ -10,6 +10,10 @@
 #include "game/frontend/GrownUpLink.h"
 #include "game/levels/Detection.h"
 
+void Rate::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"button_press"});
+}
+
 void Rate::Describe(eng::Fields<Rate>& f) {
     f.Add("OK", &Rate::OK).Add("_Chinese", &Rate::_Chinese).Add("_English", &Rate::_English);
 }

@@ -5,6 +5,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Object;
 }
@@ -13,6 +16,8 @@ class Rate : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Rate";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Rate>& f);
 
     /// Seconds after a tap before the button opens the gate again.

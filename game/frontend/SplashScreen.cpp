@@ -21,6 +21,11 @@ constexpr float DropSeconds = 0.5f;
 constexpr float DropDistance = 15;
 } // namespace
 
+void SplashScreen::Preloads(std::vector<std::string>& names) {
+    for (const Beat& beat : Beats)
+        names.push_back(beat.sound);
+}
+
 void SplashScreen::Describe(eng::Fields<SplashScreen>& f) {
     f.Add("_Plomvy", &SplashScreen::_Plomvy);
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Routine.h"
 #include "game/core/MgrScene.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Object;
 }
@@ -14,6 +17,8 @@ class SplashScreen : public MgrScene {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "SplashScreen";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<SplashScreen>& f);
 
     /// The studio's logo picture.

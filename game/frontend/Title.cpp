@@ -17,6 +17,10 @@ void Show(eng::Object* object, bool visible) {
 }
 } // namespace
 
+void Title::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"index_loop5_kids-having-a-good-time", "index_truck_press"});
+}
+
 void Title::Describe(eng::Fields<Title>& f) {
     f.Add("_Page1", &Title::_Page1)
         .Add("_Page2", &Title::_Page2)

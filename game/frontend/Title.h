@@ -6,6 +6,9 @@
 #include "engine/core/Ref.h"
 #include "game/core/MgrScene.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Animator;
 class Object;
@@ -15,6 +18,8 @@ class Title : public MgrScene {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "Title";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Title>& f);
 
     /// A page is moved on once the car is this far past it...

@@ -11,6 +11,10 @@
 #include "game/levels/MS_Exp.h"
 #include "game/levels/VisibleEvent.h"
 
+void BallFly::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"balloon_fly"});
+}
+
 void BallFly::Start() {
     Collider2DEvent::Attach(GetObject())
         ->Event_ColliderEnter2D.Add(*this,

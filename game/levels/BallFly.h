@@ -4,6 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Object;
 struct Collision2D;
@@ -13,6 +16,8 @@ class BallFly : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "BallFly";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
 
     /// Subscribes to its own contacts and visibility.
     void Start() override;

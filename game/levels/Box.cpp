@@ -12,6 +12,10 @@
 #include "game/levels/MS_Exp.h"
 #include "game/levels/VisibleEvent.h"
 
+void Box::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"hit_box", "bone_touch"});
+}
+
 void Box::Describe(eng::Fields<Box>& f) {
     f.Add("_IsBox", &Box::_IsBox);
 }

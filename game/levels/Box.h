@@ -4,6 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Object;
 struct Collision2D;
@@ -13,6 +16,8 @@ class Box : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Box";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Box>& f);
 
     /// Seconds after the knock before the car passes through.

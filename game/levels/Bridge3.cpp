@@ -18,6 +18,10 @@ const eng::EnumTable& EnumNames(LiftState) {
     return t;
 }
 
+void Bridge3::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"handle_turn", "pulley_metal"});
+}
+
 void Bridge3::Describe(eng::Fields<Bridge3>& f) {
     f.Add("_Move", &Bridge3::_Move)
         .Add("_Left", &Bridge3::_Left)

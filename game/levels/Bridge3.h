@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/levels/LiftState.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -19,6 +20,8 @@ class Bridge3 : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Bridge3";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Bridge3>& f);
 
     /// Seconds of each stage of a trip: gate, ride, gate, and back under the child's control.

@@ -10,6 +10,10 @@
 #include "game/levels/MS_Exp.h"
 #include "game/levels/Suspension.h"
 
+void CiTie::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"track_loop"});
+}
+
 void CiTie::Describe(eng::Fields<CiTie>& f) {
     f.Add("_ExitTri", &CiTie::_ExitTri);
 }

@@ -20,6 +20,10 @@ const eng::EnumTable& EnumNames(PoleSide) {
     return t;
 }
 
+void CircleRoad::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"big_circle"});
+}
+
 void CircleRoad::Describe(eng::Fields<CircleRoad>& f) {
     f.Add("_Pole", &CircleRoad::_Pole)
         .Add("_PoleModeTriLeft", &CircleRoad::_PoleModeTriLeft)

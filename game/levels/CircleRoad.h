@@ -8,6 +8,9 @@
 #include "engine/core/Ref.h"
 #include "game/levels/PoleSide.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Collider2D;
 class Object;
@@ -17,6 +20,8 @@ class CircleRoad : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "CircleRoad";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<CircleRoad>& f);
 
     static constexpr float RightAngle = 19;

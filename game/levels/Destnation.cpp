@@ -13,6 +13,10 @@
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
+void Destnation::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), CelebrationSounds.begin(), CelebrationSounds.end());
+}
+
 void Destnation::Describe(eng::Fields<Destnation>& f) {
     f.Add("_PreEndTri", &Destnation::_PreEndTri)
         .Add("_SceneName", &Destnation::_SceneName)

@@ -19,6 +19,8 @@ class Destnation : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Destnation";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Destnation>& f);
 
     /// The scene the game goes back to, and how.

@@ -13,6 +13,10 @@
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
+void DouDoor::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"door_open"});
+}
+
 void DouDoor::Describe(eng::Fields<DouDoor>& f) {
     f.Add("_IgnoreColliders", &DouDoor::_IgnoreColliders)
         .Add("_LeftJoint", &DouDoor::_LeftJoint)

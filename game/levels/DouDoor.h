@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,8 @@ class DouDoor : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "DouDoor";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<DouDoor>& f);
     static constexpr float OpenBelowSpeed = 8;
     static constexpr float OpenSeconds = 6;

@@ -13,6 +13,10 @@
 #include "game/core/MgrTool.h"
 #include "game/levels/MS_SE.h"
 
+void ExpButton::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"touch_blinking"});
+}
+
 void ExpButton::Describe(eng::Fields<ExpButton>& f) {
     f.Add("_ExpName", &ExpButton::_ExpName);
 }

@@ -17,6 +17,8 @@ class ExpButton : public eng::Component, public eng::UIEventHandler {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "ExpButton";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<ExpButton>& f);
 
     /// How far the chosen card comes forward in the drawing order.

@@ -6,6 +6,10 @@
 #include "game/core/MgrAudio.h"
 #include "game/levels/Collider2DEvent.h"
 
+void FengChe::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"iron_wheel_rotate_1", "iron_wheel_rotate_2"});
+}
+
 void FengChe::Start() {
     Collider2DEvent::Attach(GetObject())
         ->Event_ColliderEnter2D.Add(*this, [](eng::Object&, const eng::Collision2D& c) {

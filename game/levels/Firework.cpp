@@ -7,6 +7,10 @@
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
+void Firework::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"fireworks_1", "fireworks_2", "fireworks_3"});
+}
+
 void Firework::Start() {
     std::vector<eng::ParticleSystem*> effects;
     GetObject().GetComponentsInChildren(effects, true);

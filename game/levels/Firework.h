@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -16,6 +17,8 @@ class Firework : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Firework";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
 
     /// Takes its effects (set to fire once) and subscribes to its own trigger.
     void Start() override;

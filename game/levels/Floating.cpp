@@ -18,6 +18,10 @@ eng::Rigidbody2D* CarBody(Car& car) {
 }
 } // namespace
 
+void Floating::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {ZoneSound});
+}
+
 void Floating::Start() {
     m_Scene = MS_Exp::Current();
     auto* relay = Collider2DEvent::Attach(GetObject());

@@ -4,6 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Collider2D;
 class Object;
@@ -15,6 +18,8 @@ class Floating : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Floating";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static constexpr float LiftPerMass = 15;
 
     /// Takes the level controller and listens to its own trigger.

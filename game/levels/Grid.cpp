@@ -17,6 +17,10 @@ const eng::EnumTable& EnumNames(GridSortType) {
     return t;
 }
 
+void Grid::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"card_flip"});
+}
+
 void Grid::Describe(eng::Fields<Grid>& f) {
     f.Add("_SortType", &Grid::_SortType)
         .Add("_CellNumX", &Grid::_CellNumX)

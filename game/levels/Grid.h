@@ -9,6 +9,7 @@
 #include "engine/input/GestureEvents.h"
 #include "game/levels/GridSortType.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -21,6 +22,8 @@ class Grid : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Grid";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Grid>& f);
 
     /// Seconds the grid and its items take to slide to a new place.

@@ -21,6 +21,11 @@
 #include <string>
 #include <vector>
 
+void MS_Exp::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"kids_good_time_1loop.mp3", "kids_good_time_2loop", "kids_good_time_3loop.mp3",
+                               "kids_good_time_4loop.mp3", "scene_end"});
+}
+
 void MS_Exp::Describe(eng::Fields<MS_Exp>& f) {
     f.Add("_Car", &MS_Exp::_Car).Add("_CarPrefabs", &MS_Exp::_CarPrefabs).Add("_CarPos", &MS_Exp::_CarPos);
 }

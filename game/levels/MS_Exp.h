@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "game/core/MgrScene.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -21,6 +22,8 @@ class MS_Exp : public MgrScene {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "MS_Exp";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<MS_Exp>& f);
 
     /// Volume of the level music once it runs.

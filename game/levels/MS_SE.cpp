@@ -7,6 +7,10 @@
 #include "game/levels/Grid.h"
 #include "game/levels/Points.h"
 
+void MS_SE::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {MusicName});
+}
+
 void MS_SE::Describe(eng::Fields<MS_SE>& f) {
     f.Add("_isCanOnClick", &MS_SE::_isCanOnClick).Add("_Grid", &MS_SE::_Grid).Add("_Points", &MS_SE::_Points);
 }

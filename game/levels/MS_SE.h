@@ -6,6 +6,9 @@
 #include "engine/core/Routine.h"
 #include "game/core/MgrScene.h"
 
+#include <string>
+#include <vector>
+
 class Grid;
 class Points;
 
@@ -13,6 +16,8 @@ class MS_SE : public MgrScene {
 public:
     using Base = MgrScene;
     static constexpr const char* TypeName = "MS_SE";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<MS_SE>& f);
 
     static constexpr const char* MusicName = "90_loop4_kids-having-a-good-time_0014";

@@ -11,6 +11,10 @@
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrTool.h"
 
+void MoGu::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"cartoon_pop_1", "cartoon_pop_2", "cartoon_pop_3", "cartoon_pop_4"});
+}
+
 void MoGu::Describe(eng::Fields<MoGu>& f) {
     f.Add("_Items", &MoGu::_Items).Add("_Land", &MoGu::_Land);
 }

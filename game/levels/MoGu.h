@@ -8,6 +8,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -19,6 +20,8 @@ class MoGu : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "MoGu";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<MoGu>& f);
     static void Messages(eng::MessageTable<MoGu>& m);
 

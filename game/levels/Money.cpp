@@ -11,6 +11,10 @@
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
+void Money::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"coin_magic"});
+}
+
 void Money::Describe(eng::Fields<Money>& f) {
     f.Add("_Money", &Money::_Money);
 }

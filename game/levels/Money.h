@@ -7,6 +7,9 @@
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Collider2D;
 class Object;
@@ -16,6 +19,8 @@ class Money : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Money";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Money>& f);
     static void Messages(eng::MessageTable<Money>& m);
 

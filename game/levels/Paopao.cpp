@@ -16,6 +16,10 @@
 
 #include <cmath>
 
+void Paopao::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"bubble_click2", "big_bubble_pop"});
+}
+
 void Paopao::Describe(eng::Fields<Paopao>& f) {
     f.Add("_Delay", &Paopao::_Delay);
 }

@@ -9,6 +9,9 @@
 #include "engine/core/Message.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Collider2D;
 class Object;
@@ -19,6 +22,8 @@ class Paopao : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Paopao";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Paopao>& f);
     static void Messages(eng::MessageTable<Paopao>& m);
 

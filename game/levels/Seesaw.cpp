@@ -14,6 +14,10 @@
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
+void Seesaw::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"rock_impact", "spring_hit"});
+}
+
 void Seesaw::Describe(eng::Fields<Seesaw>& f) {
     f.Add("_EnterTri", &Seesaw::_EnterTri).Add("_Ball", &Seesaw::_Ball).Add("_Body", &Seesaw::_Body);
 }

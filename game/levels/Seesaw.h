@@ -6,6 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Collider2D;
 class Object;
@@ -16,6 +19,8 @@ class Seesaw : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "Seesaw";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Seesaw>& f);
 
     static constexpr float FallSeconds = 2;

@@ -22,6 +22,10 @@ const eng::EnumTable& EnumNames(LockDoorState) {
     return t;
 }
 
+void ShuiZha::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"sluices_close", "water_grow_loop"});
+}
+
 void ShuiZha::Describe(eng::Fields<ShuiZha>& f) {
     f.Add("_Water", &ShuiZha::_Water)
         .Add("_UpTri", &ShuiZha::_UpTri)

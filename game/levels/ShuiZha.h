@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/levels/LockKinds.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -20,6 +21,8 @@ class ShuiZha : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "ShuiZha";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<ShuiZha>& f);
     static constexpr float DoorSeconds = 0.5f;
     static constexpr float RiseSeconds = 5;

@@ -13,6 +13,10 @@
 
 #include <cmath>
 
+void SingleBridge::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"rotate_down"});
+}
+
 void SingleBridge::Describe(eng::Fields<SingleBridge>& f) {
     f.Add("_Ignore", &SingleBridge::_Ignore).Add("_LeftTri", &SingleBridge::_LeftTri);
 }

@@ -5,6 +5,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Collider2D;
 class Object;
@@ -15,6 +18,8 @@ class SingleBridge : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "SingleBridge";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<SingleBridge>& f);
 
     /// Tilt beyond which a landing sounds, degrees either way.

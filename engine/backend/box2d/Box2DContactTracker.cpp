@@ -42,6 +42,7 @@ void Box2DContactTracker::Begin(b2Contact* contact) {
         pair->b = const_cast<ColliderProxy*>(key.b);
     }
     if (pair->touching++ > 0) return;
+    ++m_PairsVersion;
     pair->trigger = fa->IsSensor() || fb->IsSensor();
     pair->enteredStep = m_Step;
     bool aFirst = pair->a == a;
@@ -63,6 +64,7 @@ void Box2DContactTracker::End(b2Contact* contact) {
     if (it == m_Pairs.end()) return;
     Pair* pair = it->second;
     if (--pair->touching > 0) return;
+    ++m_PairsVersion;
     m_Pairs.erase(it);
     pair->ended = true;
     bool aFirst = pair->a == a;

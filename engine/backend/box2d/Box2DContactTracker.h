@@ -56,6 +56,8 @@ public:
     std::vector<Event>& Events() { return m_Events; }
     /// Touching pairs (and ended ones until Compact).
     const std::vector<Pair*>& Active() const { return m_Active; }
+    /// Bumped whenever a pair begins or ends (lists made from Active() are stale then).
+    unsigned long long PairsVersion() const { return m_PairsVersion; }
     /// Sets the pairs that ended aside for reuse.
     void Compact();
     bool IsTouching(const ColliderProxy* a, const ColliderProxy* b) const;
@@ -86,6 +88,7 @@ private:
     std::vector<Pair*> m_Spare;
     std::vector<Event> m_Events;
     long long m_Step = 0;
+    unsigned long long m_PairsVersion = 0;
 };
 
 } // namespace eng

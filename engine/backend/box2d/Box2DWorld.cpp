@@ -537,6 +537,7 @@ void Box2DWorld::AttachCollider(ColliderProxy& c) {
     if (c.transform != bp->transform) ++bp->childColliders;
     c.rigidbody = bp->rigidbody;
     c.bodyObject = target && &target->GetObject() != c.object ? &target->GetObject() : nullptr;
+    c.listenedVersion = ~0ull; // another body object may listen
     bp->colliders.push_back(&c);
     BuildFixtures(c);
     if (bp->rigidbody) ApplyMass(*bp);
@@ -715,11 +716,12 @@ void Box2DWorld::FlushEvents() {
     }
 }
 
-// Stays of pairs nobody listens to are skipped. Looked at once a step: a component added during this
-// step's hooks hears its stays from the next step on.
-bool Box2DWorld::Listened(ColliderProxy& c, long long step) {
-    if (c.listenedStep != step) {
-        c.listenedStep = step;
+// Stays of pairs nobody listens to are skipped. Worked out again only after components came or went
+// somewhere, as of the start of the stays: a component added during this step's hooks hears its
+// stays from the next step on.
+bool Box2DWorld::Listened(ColliderProxy& c, unsigned long long version) {
+    if (c.listenedVersion != version) {
+        c.listenedVersion = version;
         c.listened = ContactDispatcher::MayListen(*c.object, c.collider, c.rigidbody) ||
                      (c.bodyObject && ContactDispatcher::MayListen(*c.bodyObject, c.rigidbody));
     }
@@ -727,13 +729,21 @@ bool Box2DWorld::Listened(ColliderProxy& c, long long step) {
 }
 
 void Box2DWorld::DeliverStays() {
-    const auto& active = m_Contacts->Active();
     long long step = m_Contacts->CurrentStep();
-    // Hooks may end contacts (marking pairs ended) but no contact begins outside the step.
-    for (size_t i = 0; i < active.size(); ++i) {
-        Box2DContactTracker::Pair* pair = active[i];
+    const unsigned long long version = Object::ComponentSetVersion();
+    if (version != m_StayComponentsVersion || m_Contacts->PairsVersion() != m_StayPairsVersion) {
+        m_StayPairs.clear();
+        for (Box2DContactTracker::Pair* pair : m_Contacts->Active())
+            if (!pair->ended && (Listened(*pair->a, version) || Listened(*pair->b, version)))
+                m_StayPairs.push_back(pair);
+        m_StayComponentsVersion = version;
+        m_StayPairsVersion = m_Contacts->PairsVersion();
+    }
+    // Hooks may end contacts (marking pairs ended) but no contact begins outside the step; the pairs
+    // stay valid until the next Compact, and a pair that ended makes the list again before it runs.
+    for (size_t i = 0; i < m_StayPairs.size(); ++i) {
+        Box2DContactTracker::Pair* pair = m_StayPairs[i];
         if (pair->ended || pair->enteredStep == step) continue;
-        if (!Listened(*pair->a, step) && !Listened(*pair->b, step)) continue;
         b2Body* ba = pair->bodyA;
         b2Body* bb = pair->bodyB;
         const ColliderProxy& a = *pair->a;

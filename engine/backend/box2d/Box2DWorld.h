@@ -5,6 +5,7 @@
 // through the proxies. Before each step and query it takes in what code changes unseen: moved
 // Transforms, layers, joints waiting for their bodies. Values are checked here before Box2D sees
 // them (see engine/physics/PhysicsLimits.h). Only this folder calls Box2D.
+#include "engine/backend/box2d/Box2DContactTracker.h"
 #include "engine/core/Affine2.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -30,7 +31,6 @@ class Joint2D;
 class Object;
 class Rigidbody2D;
 class Transform;
-class Box2DContactTracker;
 struct ColliderProxy;
 
 /// The world's side of a Rigidbody2D (or of the static body of a collider without one). Settings
@@ -87,9 +87,10 @@ struct ColliderProxy {
     Object* bodyObject = nullptr;
     /// The Rigidbody2D of `body` (nullptr for a static collider), kept here for the contact hooks.
     Rigidbody2D* rigidbody = nullptr;
-    /// Some component on `object` or `bodyObject` may answer contact hooks (as of `listenedStep`).
+    /// Some component on `object` or `bodyObject` may answer contact hooks, as of the objects'
+    /// components at Object::ComponentSetVersion() == `listenedVersion`.
     bool listened = true;
-    long long listenedStep = -1;
+    unsigned long long listenedVersion = ~0ull;
     /// The nearest Rigidbody2D at or above the collider's object (empty: static).
     Ref<Rigidbody2D> target;
     /// The body the fixtures are on; nullptr while the target has no body yet.
@@ -254,7 +255,7 @@ private:
     void DetachCollider(ColliderProxy& c, bool updateMass);
     void CheckPlacement(ColliderProxy& c);
     void Rebuild(ColliderProxy& c);
-    bool Listened(ColliderProxy& c, long long step);
+    bool Listened(ColliderProxy& c, unsigned long long version);
     void RefreshJointsOf(BodyProxy& p);
     void BuildFixtures(ColliderProxy& c);
     void DestroyFixtures(ColliderProxy& c);
@@ -274,6 +275,10 @@ private:
     std::unique_ptr<b2World> m_World;
     std::unique_ptr<Listener> m_Listener;
     std::unique_ptr<Box2DContactTracker> m_Contacts;
+    /// The touching pairs some component may listen to, as of the pairs' and the components'
+    /// versions below: a settled world looks at none of its other pairs.
+    std::vector<Box2DContactTracker::Pair*> m_StayPairs;
+    unsigned long long m_StayPairsVersion = ~0ull, m_StayComponentsVersion = ~0ull;
     b2Body* m_Ground = nullptr;
     std::vector<BodyProxy*> m_Bodies; // parents before children
     std::vector<ColliderProxy*> m_Colliders;

@@ -5,6 +5,7 @@
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScenePreload.h"
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/Photograph.h"
@@ -116,6 +117,8 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
         SDL_UpdateTexture(up.texture, &changed, m_UploadRows.data(), int(rowBytes));
     }
     MeasureOpacity(t, up, rows.first, rows.count, fresh);
+    // The renderer has all of a fresh copy: a content picture may let go of its pixels now.
+    if (fresh) t.UploadedWhole();
     up.version = t.Version();
     return up.texture;
 }
@@ -633,6 +636,14 @@ void SdlRenderBackend::Present() {
         SDL_RenderFlush(m_Renderer); // off screen: SDL's queue goes out every frame, the picture stays
 }
 
+std::size_t SdlRenderBackend::Prepare(const Texture& texture) {
+    if (!m_Renderer) return 0;
+    auto it = m_Textures.find(texture.Id());
+    if (it != m_Textures.end() && it->second.version == texture.Version()) return 0;
+    Upload(texture);
+    return size_t(texture.Width()) * size_t(texture.Height()) * 4;
+}
+
 void SdlRenderBackend::ForgetTexture(const Texture& texture) {
     if (m_BatchTexture == &texture) Flush();
     auto it = m_Textures.find(texture.Id());
@@ -650,6 +661,27 @@ std::shared_ptr<Texture> DecodePicture(std::string_view bytes, std::string& erro
     return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
 }
 
+/// The picture at resource path `path`; nullptr when there is none, or when it cannot be read
+/// (then `error` says so, naming the file).
+std::shared_ptr<Texture> ReadContentPicture(const std::string& path, std::string& error) {
+    auto file = Resources::Locate(path, {".png"});
+    if (!file) return nullptr;
+    std::string why = "it cannot be read";
+    auto bytes = Files::ReadContentFile(*file, Image::MaxFileBytes);
+    auto tex = bytes ? DecodePicture(*bytes, why) : nullptr;
+    if (!tex) error = "Could not read the picture " + *file + ": " + why;
+    return tex;
+}
+
+// A released content picture's pixels, read again from its file.
+bool RereadPixels(const std::string& path, int width, int height, std::vector<uint8_t>& rgba) {
+    std::string error;
+    auto again = ReadContentPicture(path, error);
+    if (!again || again->Width() != width || again->Height() != height) return false;
+    rgba = again->Pixels();
+    return true;
+}
+
 } // namespace
 
 void RegisterImageLoaders() {
@@ -657,19 +689,22 @@ void RegisterImageLoaders() {
         std::string error;
         return DecodePicture(bytes, error);
     });
+    Texture::SetPixelSource(&RereadPixels);
     Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
-        auto file = Resources::Locate(path, {".png"});
-        if (!file) return nullptr;
         // Content pictures go through the same PNG reader as the player's: nothing else is ever tried.
-        std::string error = "it cannot be read";
-        auto bytes = Files::ReadContentFile(*file, Image::MaxFileBytes);
-        auto tex = bytes ? DecodePicture(*bytes, error) : nullptr;
+        std::string error;
+        auto tex = ReadContentPicture(path, error);
         if (!tex) {
-            Log::Error("Could not read the picture " + *file + ": " + error);
+            if (!error.empty()) Log::Error(error);
             return nullptr;
         }
-        tex->SetName(path);
+        tex->MarkFromContent(path);
         return tex;
+    });
+    // Scene loads decode pictures on worker threads and upload them from the main thread.
+    ScenePreload::RegisterKind<Texture>({".png"}, [](Texture& t) -> std::size_t {
+        RenderBackend* backend = RenderBackend::Current();
+        return backend ? backend->Prepare(t) : 0;
     });
     Sprite::RegisterLoader();
     SpriteAtlas::RegisterLoader();

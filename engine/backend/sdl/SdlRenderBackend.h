@@ -48,6 +48,7 @@ public:
     bool SavePng(const std::string& path) override;
     void Present() override;
     void ForgetTexture(const Texture& texture) override;
+    std::size_t Prepare(const Texture& texture) override;
     /// Brings the renderer's copy of `texture` up to date now, as drawing it would: only the rows
     /// changed since the last upload go (the painting benchmark times this alone).
     void UploadTexture(const Texture& texture) { Upload(texture); }

@@ -1,5 +1,5 @@
 // Clips loaded from content by resource path without ending: WAV in its common forms, Ogg Vorbis,
-// the ".mp3" names, and files that are missing or damaged.
+// the ".mp3" names, and files that are missing or damaged. Every clip keeps 16-bit samples.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "tests/engine/audio/AudioFixtures.h"
@@ -10,6 +10,13 @@
 using namespace audiotest;
 
 namespace {
+
+std::vector<float> Floats(const eng::AudioClip& clip) {
+    std::vector<float> out(clip.Samples().size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = clip.SampleAt(i);
+    return out;
+}
 
 class ClipLoadingTest : public ::testing::Test {
 protected:
@@ -28,8 +35,9 @@ TEST_F(ClipLoadingTest, WavFormatsDecodeToTheSameSound) {
         float tolerance;
     };
     const Case cases[] = {
-        {"pcm8", 8, 1, 22050, 0.02f},   {"pcm16", 16, 1, 44100, 1e-4f},  {"pcm24", 24, 1, 48000, 1e-5f},
-        {"pcm32", 32, 1, 32000, 1e-5f}, {"float", -32, 1, 44100, 1e-6f}, {"stereo", 16, 2, 44100, 1e-4f},
+        // Finer sources come out at 16 bits: within one 16-bit step of the original.
+        {"pcm8", 8, 1, 22050, 0.02f},   {"pcm16", 16, 1, 44100, 1e-4f},  {"pcm24", 24, 1, 48000, 4e-5f},
+        {"pcm32", 32, 1, 32000, 4e-5f}, {"float", -32, 1, 44100, 4e-5f}, {"stereo", 16, 2, 44100, 1e-4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,8 +51,9 @@ TEST_F(ClipLoadingTest, WavFormatsDecodeToTheSameSound) {
         EXPECT_EQ(clip->Channels(), c.channels);
         EXPECT_NEAR(clip->Length(), 0.25f, 1e-4f);
         ASSERT_EQ(clip->Samples().size(), samples.size());
+        EXPECT_EQ(clip->SampleBytes(), samples.size() * 2) << "two bytes a sample";
         for (size_t i = 0; i < samples.size(); i += 37)
-            ASSERT_NEAR(clip->Samples()[i], samples[i], c.tolerance) << i;
+            ASSERT_NEAR(clip->SampleAt(i), samples[i], c.tolerance) << i;
     }
 }
 
@@ -77,8 +86,9 @@ TEST_F(ClipLoadingTest, OggVorbisDecodesWithItsLengthAndPitch) {
     EXPECT_EQ(clip->SampleRate(), 44100);
     EXPECT_NEAR(clip->Length(), 0.5f, 0.001f);
     // Still a 441 Hz tone after the lossy round trip.
-    EXPECT_NEAR(RisingCrossings(clip->Samples()), 220, 3);
-    EXPECT_NEAR(Peak(clip->Samples()), 0.5f, 0.05f);
+    EXPECT_EQ(clip->SampleBytes(), clip->Frames() * 2 * 2);
+    EXPECT_NEAR(RisingCrossings(Floats(*clip)), 220, 3);
+    EXPECT_NEAR(Peak(Floats(*clip)), 0.5f, 0.05f);
 }
 
 TEST_F(ClipLoadingTest, NamesThatCarryAnEndingReadNameDotOgg) {

@@ -1,0 +1,118 @@
+#pragma once
+// Everything a scene needs, read and decoded ahead on worker threads so that activating the scene
+// only builds its objects: the scene document, the templates it copies, and every picture and sound
+// named in them or reached by name from the code of their component types (TypeInfo::preloads).
+// The main thread then puts the results into the resource cache a bounded amount per frame
+// (pictures go up to the renderer as they are adopted) and keeps them for the scene's lifetime.
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace eng {
+
+class ScenePreload {
+public:
+    using SceneSource = std::function<std::optional<std::string>(const std::string& sceneName)>;
+
+    /// Makes resources of kind T (whose loader is safe on a worker) part of every preload: a name
+    /// is taken as T when a file with one of `endings` exists for it. `adopt` runs on the main thread
+    /// once the resource is cached and returns its cost in bytes against the frame's budget (the
+    /// picture's upload); `children`, for documents, gives the JSON to look for further names in.
+    template <class T>
+    static void RegisterKind(std::vector<std::string> endings, std::function<std::size_t(T&)> adopt = {},
+                             std::function<const void*(const T&)> children = {});
+    /// Folders tried for a name without a folder ("engine_start" -> "Audios/engine_start"), as the
+    /// game's code plays sounds by bare name.
+    static void SetBareNameFolders(std::vector<std::string> folders);
+    /// How many bytes of uploads the main thread takes on per frame at most (a bigger single picture
+    /// still goes, alone).
+    static constexpr std::size_t FrameBudgetBytes = std::size_t(6) << 20;
+
+    /// Starts reading `sceneName` through `source` and decoding what it names, on worker threads.
+    static std::shared_ptr<ScenePreload> Start(const std::string& sceneName, SceneSource source);
+
+    ScenePreload() = default;
+    ~ScenePreload();
+    ScenePreload(const ScenePreload&) = delete;
+    ScenePreload& operator=(const ScenePreload&) = delete;
+
+    /// The workers are done (the document and everything decoded, or the document missing).
+    bool Finished() const;
+    /// Blocks until Finished().
+    void Wait();
+    /// The scene document; nothing when it could not be read. Only once Finished().
+    const std::optional<std::string>& Document();
+    /// Main thread, once Finished(): caches and prepares the decoded content, about one frame's
+    /// budget per call; true once everything is in.
+    bool Install(std::size_t budgetBytes = FrameBudgetBytes);
+    /// What the scene holds: the resources found, kept alive while the scene is.
+    const std::vector<std::shared_ptr<void>>& Held() const { return m_Held; }
+    /// Resource paths found, by kind (tests).
+    std::size_t FoundCount() const { return m_Found.size(); }
+
+private:
+    struct KindInfo {
+        std::type_index type = typeid(void);
+        std::vector<std::string> endings;
+        std::function<std::shared_ptr<void>(const std::string&)> load;
+        std::function<std::shared_ptr<void>(const std::string&, std::shared_ptr<void>)> adoptInCache;
+        std::function<std::size_t(void*)> prepare;
+        std::function<const void*(const void*)> children;
+    };
+    struct Found {
+        const KindInfo* kind;
+        std::string path;
+        bool wasCached; // the main thread had it already: not decoded again, only held
+        std::shared_ptr<void> resource;
+    };
+    static std::vector<KindInfo>& Kinds();
+    static void AddKind(KindInfo kind);
+
+    /// Worker: reads the document, walks it and everything it names, decodes.
+    void Run(std::string sceneName, SceneSource source);
+    void Walk(const void* json);
+    void Consider(const std::string& name);
+    void DecodeAll();
+
+    std::future<void> m_Work;
+    std::atomic<bool> m_Finished{false};
+    std::optional<std::string> m_Document;
+    // Worker state, handed to the main thread when finished.
+    std::map<std::string, std::vector<std::string>> m_TypePreloads;
+    std::set<std::pair<std::type_index, std::string>> m_Cached; // what the main thread held at the start
+    std::set<std::string> m_Seen;
+    std::vector<Found> m_Found;
+    std::vector<Log::HeldLine> m_HeldLog;
+    std::size_t m_Installed = 0;
+    std::vector<std::shared_ptr<void>> m_Held;
+};
+
+template <class T>
+void ScenePreload::RegisterKind(std::vector<std::string> endings, std::function<std::size_t(T&)> adopt,
+                                std::function<const void*(const T&)> children) {
+    KindInfo k;
+    k.type = typeid(T);
+    k.endings = std::move(endings);
+    k.load = [](const std::string& path) -> std::shared_ptr<void> {
+        return Resources::LoadUncached<T>(path);
+    };
+    k.adoptInCache = [](const std::string& path, std::shared_ptr<void> r) -> std::shared_ptr<void> {
+        return Resources::Adopt<T>(path, std::static_pointer_cast<T>(std::move(r)));
+    };
+    if (adopt) k.prepare = [adopt](void* r) { return adopt(*static_cast<T*>(r)); };
+    if (children) k.children = [children](const void* r) { return children(*static_cast<const T*>(r)); };
+    AddKind(std::move(k));
+}
+
+} // namespace eng

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Peak memory (the kernel's VmHWM: the most resident memory the process ever had) of the game
+# playing a level headless at phone size, read when the level asks for the next scene at its gate.
+# exp1 and exp2 are picked on the level select and reached through "Loading" as a child does; the
+# others are started directly. A finger held right of the car drives it. The software renderer's
+# screen picture is part of the figure.
+# Usage: scripts/measure-memory.sh [BUILD_DIR] [WIDTHxHEIGHT]   (defaults: build, 2340x1080)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+size=${2:-2340x1080}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 - "$build/app/toycars" "$size" "$work" <<'EOF'
+import subprocess, sys
+exe, size, work = sys.argv[1:]
+
+def hold_right(t):
+    return '{"t": %g, "event": "down", "x": 0.92, "y": 0.55, "finger": 0}\n' % t
+
+def tap(t, x, y):
+    return ('{"t": %g, "event": "down", "x": %g, "y": %g, "finger": 0}\n' % (t, x, y) +
+            '{"t": %g, "event": "up", "x": %g, "y": %g, "finger": 0}\n' % (t + 0.1, x, y))
+
+runs = [("exp1", "selectexp", tap(1, 0.335, 0.44) + hold_right(6)),
+        ("exp2", "selectexp", tap(1, 0.665, 0.44) + hold_right(6)),
+        ("exp3", "exp3", hold_right(1)), ("exp4", "exp4", hold_right(1)), ("exp5", "exp5", hold_right(1))]
+print("%-6s %-10s %s" % ("level", "from", "peak resident MB"))
+for level, start, script in runs:
+    path = f"{work}/{level}.jsonl"
+    with open(path, "w") as f:
+        f.write(script)
+    proc = subprocess.Popen([exe, "--headless", "--size", size, "--scene", start, "--seconds", "60",
+                             "--fixed-dt", "0.02", "--trace", "--script", path, "--data-dir", f"{work}/{level}"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    shown, peak = False, None
+    for line in proc.stdout:
+        if f"scene-loaded {level}" in line:
+            shown = True
+        elif shown and "load-requested" in line:
+            with open(f"/proc/{proc.pid}/status") as status:
+                peak = next(int(l.split()[1]) for l in status if l.startswith("VmHWM:"))
+            proc.kill()
+            break
+    proc.wait()
+    print("%-6s %-10s %s" % (level, start, "%.1f" % (peak / 1024) if peak else "level not finished"))
+EOF

@@ -1,0 +1,137 @@
+// Scene changes read and decode the destination's content ahead, on worker threads, while "Loading"
+// shows: once a scene is in, playing it decodes nothing for the first time (counted through the
+// real resource cache), and what it was loaded with stays cached until the next scene replaces it.
+#include "engine/core/ScenePreload.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Texture.h"
+#include "game/core/App.h"
+#include "game/core/MgrLevel.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr float Frame = 1.0f / 30.0f;
+
+struct Decodes {
+    long long pictures = eng::Resources::LoaderRuns<eng::Texture>();
+    long long sounds = eng::Resources::LoaderRuns<eng::AudioClip>();
+};
+
+/// Frames (with a moment of real time for the workers) until `done` holds; false after `seconds`.
+template <class Done> bool RunUntil(TestEngine& engine, Done done, float seconds = 30) {
+    for (float t = 0; t < seconds; t += Frame) {
+        if (done()) return true;
+        engine.Step(1, Frame);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+}
+
+class PlayDecodesNothing : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
+    const std::string scene = GetParam();
+    TestEngine engine;
+    engine.LoadScene("Loading");
+    engine.Step(20, Frame);
+    ASSERT_TRUE(App::Level()->LoadScene(scene, 0, LoadMode::LoadingCacheStreamFadeAsync));
+    ASSERT_TRUE(RunUntil(engine, [&] { return engine.Traced("scene-loaded", scene); }));
+    const Decodes atActivation;
+    engine.ClearTrace();
+    // Play until the scene asks for the next one: a finger held right of the middle drives a level's
+    // car to its gate; elsewhere it is a long press.
+    engine.TouchDown(0.92f, 0.55f);
+    for (float t = 0; t < 15 && !engine.Traced("load-requested"); t += Frame)
+        engine.Step(1, Frame);
+    engine.TouchUp(0.92f, 0.55f);
+    engine.Step(1, Frame);
+    const Decodes afterPlay;
+    EXPECT_EQ(afterPlay.pictures, atActivation.pictures) << scene << ": a picture was decoded during play";
+    EXPECT_EQ(afterPlay.sounds, atActivation.sounds) << scene << ": a sound was decoded during play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlayDecodesNothing,
+                         ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5", "exp6", "exp7", "newcar",
+                                           "selectexp", "builder"));
+
+TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileItIsShown) {
+    TestEngine engine;
+    engine.LoadScene("Loading");
+    eng::Resources::UnloadUnused();
+    ASSERT_FALSE(eng::Resources::IsCached<eng::AudioClip>("Audios/coin_magic"));
+    auto load = engine.Scenes().LoadSceneAsync("exp1");
+    ASSERT_NE(load, nullptr);
+    load->allowSceneActivation = false;
+    ASSERT_TRUE(RunUntil(engine, [&] { return load->Progress() >= 0.9f; }));
+    // Named in the level and its templates, and reached by the code of its components by name.
+    for (const char* picture : {"Textures/Props", "Textures/Level/HillsNear", "Textures/Wheels"})
+        EXPECT_TRUE(eng::Resources::IsCached<eng::Texture>(picture)) << picture;
+    for (const char* sound : {"Audios/coin_magic", "Audios/engine_start", "Audios/scene_end"})
+        EXPECT_TRUE(eng::Resources::IsCached<eng::AudioClip>(sound)) << sound;
+    EXPECT_FALSE(engine.Traced("scene-loaded", "exp1")) << "held";
+
+    const Decodes before;
+    load->allowSceneActivation = true;
+    ASSERT_TRUE(RunUntil(engine, [&] { return load->IsDone(); }));
+    ASSERT_FALSE(load->Failed());
+    engine.Step(2, Frame);
+    const Decodes after;
+    EXPECT_EQ(after.pictures, before.pictures) << "activation only builds objects";
+    EXPECT_EQ(after.sounds, before.sounds);
+
+    // Held by the scene while it is shown, let go once another replaced it.
+    eng::Resources::UnloadUnused();
+    EXPECT_TRUE(eng::Resources::IsCached<eng::AudioClip>("Audios/scene_end"));
+    engine.LoadScene("Loading");
+    eng::Resources::UnloadUnused();
+    EXPECT_FALSE(eng::Resources::IsCached<eng::AudioClip>("Audios/scene_end"));
+}
+
+TEST(ScenePreload, UploadsAreSpreadOverFramesAndContentPicturesLetGoOfTheirPixels) {
+    TestEngine engine;
+    engine.LoadScene("Loading");
+    eng::Resources::UnloadUnused();
+    auto preload = eng::ScenePreload::Start(
+        "exp1", [&](const std::string& name) { return engine.Scenes().ReadSceneDocument(name); });
+    for (int i = 0; i < 20000 && !preload->Finished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(preload->Finished());
+    ASSERT_TRUE(preload->Document());
+    int frames = 0;
+    while (!preload->Install(1)) // one byte a frame: one picture a frame
+        ++frames;
+    EXPECT_GT(frames, 3) << "the level has more pictures than that";
+
+    auto props = eng::Resources::Load<eng::Texture>("Textures/Props");
+    ASSERT_TRUE(props);
+    EXPECT_FALSE(props->HoldsPixels()) << "uploaded: the renderer has the only copy it needs";
+    const size_t bytes = props->Pixels().size();
+    EXPECT_TRUE(props->HoldsPixels()) << "read by code: decoded again and kept";
+    EXPECT_EQ(bytes, size_t(props->Width()) * size_t(props->Height()) * 4);
+    auto body = eng::Resources::LoadUncached<eng::Texture>("Textures/Cars/Body0");
+    ASSERT_TRUE(body);
+    body->MarkFromContent("Textures/Cars/Body0");
+    body->UploadedWhole();
+    EXPECT_TRUE(body->HoldsPixels()) << "the painted bodies' pictures are read by the game";
+}
+
+TEST(ScenePreload, AMissingSceneFailsTheLoadWithItsReason) {
+    TestEngine engine;
+    engine.LoadScene("Loading");
+    auto preload = eng::ScenePreload::Start("no_such_scene", [](const std::string&) { return std::nullopt; });
+    for (int i = 0; i < 5000 && !preload->Finished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(preload->Finished());
+    EXPECT_FALSE(preload->Document());
+    EXPECT_TRUE(preload->Install());
+    EXPECT_TRUE(preload->Held().empty());
+}
+
+} // namespace
