@@ -23,10 +23,16 @@ if command -v clang++ >/dev/null 2>&1 &&
   # run only in the main build below. The long play checks (every level at four frame lengths, every
   # screen at five shapes) run the same code as the short level and screenshot tests, so they too run
   # only in the main build, which keeps the whole run well inside CI's time on two cores.
+  # Tests that draw through OpenGL load Mesa's driver, which keeps allocations for the whole process
+  # and is unloaded before the leak check can name it; they run with every check but the leak check.
+  gl_tests='^ConsoleWindowTest\.|^app_renderer_and_stats$'
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure \
-    -E '^(Pictures|Sounds)\.Committed|TheFinishHardlyDependsOnTheFrameLength|^Screens/' || sanitize_status=$?
+    -E "^(Pictures|Sounds)\.Committed|TheFinishHardlyDependsOnTheFrameLength|^Screens/|$gl_tests" ||
+    sanitize_status=$?
+  ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure -R "$gl_tests" || sanitize_status=$?
 else
   echo "clang++ with libFuzzer not found: skipping the sanitizer and fuzz runs"
 fi
