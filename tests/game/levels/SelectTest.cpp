@@ -155,7 +155,10 @@ TEST_F(LevelSelect, TheFirstCardChosenWins) {
     Card(2)->GetComponent<ExpButton>()->OnClick();
     EXPECT_FALSE(engine.Traced("load-requested", "exp2"));
     EXPECT_EQ(engine.CountTraced("load-requested"), 1);
-    engine.RunFor(6);
+    // The level's pictures are decoded on worker threads while "Loading" shows, which takes longer
+    // under the sanitizers on a busy machine; give it time rather than a fixed count of frames.
+    for (int second = 0; second < 30 && !engine.Traced("scene-loaded", "exp1"); ++second)
+        engine.RunFor(1);
     EXPECT_TRUE(engine.Traced("scene-loaded", "exp1"));
 }
 
