@@ -33,6 +33,8 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir, Drawing draw
     config.contentDir = std::move(contentDir);
     config.dataDir = m_DataDir;
     m_Engine = std::make_unique<eng::Engine>(config);
+    // Tests step a fixed time per frame, so a background load must not depend on the machine's speed.
+    m_Engine->Scenes().SetWaitForBackgroundWork(true);
     eng::RegisterEngineTypes();
     RegisterGameTypes();
     eng::Settings::Open(m_DataDir);
