@@ -32,6 +32,7 @@ const std::string& AdUnitMessage::StoreAddress(ExportType channel) const {
 }
 
 const std::vector<int>& AdUnitMessage::AdList(ExportType channel, bool smart) const {
-    return smart ? ForStore(channel, AppleSmartAdList, GoogleSmartAdList, AmazonSmartAdList, HuaWeiSmartAdList)
-                 : ForStore(channel, AppleFixedAdList, GoogleFixedAdList, AmazonFixedAdList, HuaWeiFixedAdList);
+    return smart
+               ? ForStore(channel, AppleSmartAdList, GoogleSmartAdList, AmazonSmartAdList, HuaWeiSmartAdList)
+               : ForStore(channel, AppleFixedAdList, GoogleFixedAdList, AmazonFixedAdList, HuaWeiFixedAdList);
 }
