@@ -26,6 +26,9 @@ void ClipStream::Restart(std::size_t frame) {
 void ClipStream::SetLoop(bool loop) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Loop = loop;
+    // A stream that already decoded to the end of a clip that did not loop goes on from its
+    // beginning once it loops: the next piece finds the end again and wraps.
+    if (loop) m_Ended = false;
 }
 
 bool ClipStream::FillAhead() {

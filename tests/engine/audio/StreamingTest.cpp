@@ -111,6 +111,15 @@ TEST_F(StreamingTest, AStreamedClipSoundsAsTheSameFileDecodedWhole) {
         compare(1.5f, "played to its end without a loop");
         EXPECT_FALSE(a.IsPlaying(va)) << "ended";
         EXPECT_FLOAT_EQ(a.Time(va), 0.0f) << "and rewound";
+        both([](eng::Mixer& m, eng::VoiceId v) {
+            m.SetTime(v, 10.2f);
+            m.Play(v);
+        });
+        compare(0.1f, "near its end without a loop");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the thread decodes to the end
+        both([](eng::Mixer& m, eng::VoiceId v) { m.SetLoop(v, true); });
+        compare(1.5f, "looping once the stream had decoded to the end");
+        EXPECT_TRUE(a.IsPlaying(va)) << "goes round";
     }
 }
 
