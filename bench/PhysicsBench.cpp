@@ -394,10 +394,10 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
                 counts[0].awake, counts[0].touching, counts[1].awake, counts[1].touching);
     std::printf("physics step, %s: engine / %s = %.3f (median round; range %.3f-%.3f)\n", world, against,
                 ratios[ratios.size() / 2], ratios.front(), ratios.back());
-    // Our lists grow to the busiest moment they have seen and then stay.
-    std::printf("engine allocations: %.2f a step over all steps, %.2f a step over the second half\n",
-                double(allocations) / (rounds * StepsPerRun),
-                double(lateAllocations) / (rounds * StepsPerRun / 2));
+    // The contact lists are sized as colliders come, before the first step.
+    std::printf("engine allocations: %lld in %d steps (%.2f a step), %lld in their second halves\n",
+                allocations, rounds * StepsPerRun, double(allocations) / (rounds * StepsPerRun),
+                lateAllocations);
 }
 
 } // namespace
