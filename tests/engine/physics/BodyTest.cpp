@@ -262,6 +262,35 @@ const SettledCase kSettledCases[] = {
          EXPECT_EQ(eng::Physics2D::OverlapPoint({30, 4.5f}), shelf->GetComponent<eng::Collider2D>());
          EXPECT_EQ(eng::Physics2D::OverlapPoint({30, -0.5f}), nullptr);
      }},
+    {"the static shelf put under the box",
+     [](Object*, Object* box, Object* stand) {
+         stand->FindChild("Shelf")->GetTransform().SetParent(&box->GetTransform());
+     },
+     1,
+     [](Object* box, Object*) {
+         Object* shelf = box->FindChild("Shelf");
+         ASSERT_NE(shelf, nullptr);
+         EXPECT_EQ(shelf->GetComponent<eng::Collider2D>()->AttachedRigidbody(), &BodyOf(box));
+         EXPECT_GT(BodyOf(box).WorldCenterOfMass().x, 10) << "the shelf weighs on the box now";
+     }},
+    {"the box scaled up",
+     [](Object*, Object* box, Object*) {
+         box->GetTransform().SetLocalScale({3, 3, 1});
+     },
+     1,
+     [](Object* box, Object*) {
+         EXPECT_EQ(eng::Physics2D::OverlapPoint({1.2f, 1.2f}), box->GetComponent<eng::Collider2D>());
+     }},
+    {"a body added to the static shelf",
+     [](Object*, Object*, Object* stand) { stand->FindChild("Shelf")->AddComponent<eng::Rigidbody2D>(); }, 30,
+     [](Object*, Object* stand) {
+         EXPECT_LT(stand->FindChild("Shelf")->GetTransform().Position().y, -2) << "falls";
+     }},
+    {"the box's collider destroyed",
+     [](Object*, Object* box, Object*) { eng::DestroyImmediate(box->GetComponent<eng::Collider2D>()); }, 1,
+     [](Object*, Object*) {
+         EXPECT_EQ(eng::Physics2D::OverlapPoint({0, 0.5f}), nullptr);
+     }},
 };
 
 std::string SettledCaseName(const ::testing::TestParamInfo<SettledCase>& param) {
