@@ -147,6 +147,14 @@ void AnimationClip::RegisterLoader() {
     });
 }
 
+void AnimationClip::LoadSprites() const {
+    for (const AnimCurve& c : m_Curves) {
+        if (c.property != AnimProperty::Sprite) continue;
+        for (size_t k = 0; k < c.keys.size(); ++k)
+            if (!c.sprites[k] && !c.keys[k].text.empty()) c.sprites[k] = Sprite::Load(c.keys[k].text);
+    }
+}
+
 void AnimationClip::Bind(Object& root, std::vector<Ref<Object>>& targets) const {
     targets.clear();
     for (const AnimCurve& c : m_Curves) {

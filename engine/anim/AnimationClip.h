@@ -80,6 +80,8 @@ public:
     /// Sorted by time.
     const std::vector<AnimEvent>& Events() const { return m_Events; }
 
+    /// Loads the sprites its sprite keys name (else loaded when first shown).
+    void LoadSprites() const;
     /// Finds each curve's target below `root` (nullptr where the path names nothing).
     void Bind(Object& root, std::vector<Ref<Object>>& targets) const;
     /// Poses the bound targets at `time` seconds into the clip (already wrapped or clamped).

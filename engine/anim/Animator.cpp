@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -26,6 +27,15 @@ void Animator::Awake() {
     m_Params.clear();
     for (const AnimatorParameterDef& p : _Parameters)
         m_Params.push_back({p._Name, p._Type, p._Default});
+    // Every clip is read now, with the scene, not when a contact or a tap first plays its state in
+    // the middle of a level; the targets' list is sized for the largest.
+    size_t curves = 0;
+    for (const AnimatorStateDef& state : _States)
+        if (auto clip = state._Clip.Get()) {
+            clip->LoadSprites();
+            curves = std::max(curves, clip->Curves().size());
+        }
+    m_Targets.reserve(curves);
 }
 
 void Animator::OnEnable() {

@@ -18,8 +18,19 @@ std::map<std::type_index, std::atomic<long long>>& Runs() {
     static std::map<std::type_index, std::atomic<long long>> m;
     return m;
 }
-std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache() {
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> c;
+// Looked up by kind and a view of the path, so finding what is cached builds no string.
+struct CacheKeyLess {
+    using is_transparent = void;
+    using View = std::pair<std::type_index, std::string_view>;
+    static View AsView(const std::pair<std::type_index, std::string>& k) { return {k.first, k.second}; }
+    static const View& AsView(const View& k) { return k; }
+    template <class A, class B> bool operator()(const A& a, const B& b) const {
+        return AsView(a) < AsView(b);
+    }
+};
+using CacheMap = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, CacheKeyLess>;
+CacheMap& Cache() {
+    static CacheMap c;
     return c;
 }
 } // namespace
@@ -62,9 +73,9 @@ std::shared_ptr<void> Resources::RunLoader(std::type_index t, const std::string&
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index t, std::string_view path) {
     if (path.empty()) return nullptr;
-    auto key = std::make_pair(t, std::string(path));
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(CacheKeyLess::View(t, path)); it != cache.end()) return it->second;
+    auto key = std::make_pair(t, std::string(path));
     std::shared_ptr<void> res = RunLoader(t, key.second);
     if (res) cache[key] = res; // misses are not cached: content may appear later (tests, bundles)
     return res;
@@ -89,7 +100,7 @@ std::set<std::pair<std::type_index, std::string>> Resources::CachedKeys() {
 }
 
 bool Resources::IsCachedAny(std::type_index t, std::string_view path) {
-    return Cache().count(std::make_pair(t, std::string(path))) != 0;
+    return Cache().count(CacheKeyLess::View(t, path)) != 0;
 }
 
 void Resources::UnloadUnused() {

@@ -630,21 +630,23 @@ void Car::OnWheelCollisionEnter(eng::Object&, const eng::Collision2D& c) {
     eng::Vector2 v = Velocity();
     float speed = v.Length();
     MgrAudio* audio = App::Audio();
+    // Named once: a landing plays it from inside the physics step, which builds no strings.
+    static const std::string FallHit = "car_falldown_hit", WoodRotate = "wood_rotate";
     if (OtherExists(c) && !m_IsGrounded && v.y < -3 && m_GravityMode == GravityMode::Default && audio)
-        audio->PlayKeyed("car_falldown_hit", false, 1, 1);
+        audio->PlayKeyed(FallHit, false, 1, 1);
     if (t == "SingleBridge" && OtherExists(c)) {
         float angle = std::fmod(c.OtherCollider()->GetObject().GetTransform().Angle(), 360.0f);
         if (angle < 0) angle += 360;
         if (angle > 5) {
             PlaySurprise();
-            if (audio) audio->PlayKeyed("car_falldown_hit", false, 1, 1);
+            if (audio) audio->PlayKeyed(FallHit, false, 1, 1);
         }
     }
     if (t == "Hit" && speed > 6) {
-        if (audio) audio->PlayKeyed("car_falldown_hit", false, 1, 1);
+        if (audio) audio->PlayKeyed(FallHit, false, 1, 1);
         PlaySurprise();
     }
-    if (t == "CenterBridge" && speed > 5 && audio) audio->PlayKeyed("wood_rotate", false, 1, 1);
+    if (t == "CenterBridge" && speed > 5 && audio) audio->PlayKeyed(WoodRotate, false, 1, 1);
 }
 
 void Car::OnTerrainStay(eng::Object&, eng::Collider2D& other) {

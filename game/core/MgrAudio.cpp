@@ -5,8 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "game/core/App.h"
 #include "game/core/MgrTool.h"
+
+#include <cstring>
 
 namespace {
 
@@ -26,6 +29,13 @@ float PlayingLength(const eng::AudioClip& clip, float pitch) {
     return clip.Length() / p;
 }
 
+/// Whether `holder` is named "Audio:" + name.
+bool IsSoundOf(const eng::Object& holder, const std::string& name) {
+    const std::string& held = holder.Name();
+    return held.size() == std::strlen(SoundPrefix) + name.size() && held.starts_with(SoundPrefix) &&
+           held.ends_with(name);
+}
+
 } // namespace
 
 eng::Object* MgrAudio::AudioRoot() {
@@ -33,9 +43,12 @@ eng::Object* MgrAudio::AudioRoot() {
     return root && !root->IsDestroying() ? root : nullptr;
 }
 
-std::shared_ptr<eng::AudioClip> MgrAudio::LoadClip(const std::string& name) const {
+std::shared_ptr<eng::AudioClip> MgrAudio::LoadClip(const std::string& name) {
     std::shared_ptr<eng::AudioClip> clip;
-    if (!name.empty()) clip = eng::Resources::Load<eng::AudioClip>(std::string(AudioFolder) + name);
+    if (!name.empty()) {
+        m_ClipPath.assign(AudioFolder).append(name);
+        clip = eng::Resources::Load<eng::AudioClip>(m_ClipPath);
+    }
     if (!clip) App::LogWarning("There is no this audio clip : " + name);
     return clip;
 }
@@ -85,11 +98,51 @@ eng::AudioSource* MgrAudio::PlayOneShot(const std::string& name, float volume, f
     std::shared_ptr<eng::AudioClip> clip = LoadClip(name);
     if (!clip) return nullptr;
     float length = PlayingLength(*clip, pitch);
-    eng::AudioSource* source = MakeSource(name, std::move(clip), false, volume, pitch);
+    OneShot* shot = ReuseOneShot(name);
+    if (shot) {
+        eng::AudioSource& source = *shot->source.Get();
+        source.SetClip(std::move(clip));
+        source.SetLoop(false);
+        source.SetVolume(volume);
+        source.SetPitch(pitch);
+    } else {
+        shot = &m_OneShots.emplace_back(OneShot{MakeSource(name, std::move(clip), false, volume, pitch)});
+    }
+    eng::AudioSource* source = shot->source.Get();
     source->SetTraceLabel("oneshot");
     source->Play();
-    eng::Destroy(&source->GetObject(), length);
+    shot->endsAt = eng::Time::TimeSinceStart() + length;
+    shot->playing = true;
     return source;
+}
+
+MgrAudio::OneShot* MgrAudio::ReuseOneShot(const std::string& name) {
+    std::erase_if(m_OneShots, [](const OneShot& shot) { return !Alive(shot.source); });
+    eng::Object* root = AudioRoot();
+    OneShot* pick = nullptr;
+    for (OneShot& shot : m_OneShots) {
+        if (shot.playing || shot.source->GetObject().Parent() != root) continue;
+        if (IsSoundOf(shot.source->GetObject(), name)) {
+            pick = &shot;
+            break;
+        }
+        if (!pick) pick = &shot;
+    }
+    if (!pick) return nullptr;
+    eng::Object& holder = pick->source->GetObject();
+    if (!IsSoundOf(holder, name)) holder.SetName(SoundPrefix + name);
+    holder.SetActive(true);
+    return pick;
+}
+
+void MgrAudio::Update() {
+    const float now = eng::Time::TimeSinceStart();
+    for (OneShot& shot : m_OneShots) {
+        if (!shot.playing || now < shot.endsAt) continue;
+        shot.playing = false;
+        // Switched off, it is silent and out of the scene's sounds until a one-shot takes it.
+        if (Alive(shot.source)) shot.source->GetObject().SetActive(false);
+    }
 }
 
 eng::AudioSource* MgrAudio::PlayRandom(const std::vector<std::string>& names, bool keyed) {

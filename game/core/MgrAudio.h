@@ -1,7 +1,9 @@
 #pragma once
 // Sounds by clip name from "Audios/". Every playing sound gets its own object "Audio:" + name under
-// the shared "Audio Root" of the current scene. One-shot sounds remove themselves when they end;
-// keyed sounds (at most one per name) are remembered so callers can stop, change or release them.
+// the shared "Audio Root" of the current scene. One-shot sounds go when they end: their objects are
+// switched off and kept for the next one-shots of the scene, so a coin or a knock in a contact
+// handler builds nothing; keyed sounds (at most one per name) are remembered so callers can stop,
+// change or release them.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -29,8 +31,9 @@ public:
     eng::AudioSource* PlayKeyed(const std::string& name, bool loop, float volume, float pitch);
     /// The same, without loop and at pitch 1.
     eng::AudioSource* PlayKeyed(const std::string& name, float volume);
-    /// Plays the clip once on a new object that removes itself when the clip has played; copies may
-    /// overlap. nullptr (and a warning) when there is no such clip.
+    /// Plays the clip once on an object of its own that goes (is switched off, to be used again by a
+    /// later one-shot) when the clip has played; copies may overlap. nullptr (and a warning) when
+    /// there is no such clip.
     eng::AudioSource* PlayOneShot(const std::string& name, float volume, float pitch);
     /// Plays one of `names` picked at random: keyed and looping, or as a one-shot; volume and pitch 1.
     eng::AudioSource* PlayRandom(const std::vector<std::string>& names, bool keyed);
@@ -47,14 +50,28 @@ public:
     /// The current scene's "Audio Root"; nullptr until a sound made it.
     static eng::Object* AudioRoot();
 
+    /// Switches off the one-shots whose clip has played.
+    void Update() override;
+
 private:
     /// The clip "Audios/" + name; nullptr (and the warning) when content has none.
-    std::shared_ptr<eng::AudioClip> LoadClip(const std::string& name) const;
+    std::shared_ptr<eng::AudioClip> LoadClip(const std::string& name);
     /// A new "Audio:" + name object under the Audio Root, with a stopped source for `clip`.
     eng::AudioSource* MakeSource(const std::string& name, std::shared_ptr<eng::AudioClip> clip, bool loop,
                                  float volume, float pitch);
+    struct OneShot;
+    /// A one-shot whose clip has played, switched on again for `name` (one that played the same
+    /// clip, if any); nullptr when every one-shot of the scene still plays.
+    OneShot* ReuseOneShot(const std::string& name);
     void ReleaseNow(const std::string& name);
     eng::Routine DelayedRelease(float delay, std::string name);
 
     std::map<std::string, eng::Ref<eng::AudioSource>> m_Keyed;
+    struct OneShot {
+        eng::Ref<eng::AudioSource> source; // gone with its scene
+        float endsAt = 0;                  // game time
+        bool playing = false;
+    };
+    std::vector<OneShot> m_OneShots;
+    std::string m_ClipPath; // "Audios/" + name, built in place
 };

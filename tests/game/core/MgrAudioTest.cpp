@@ -33,12 +33,13 @@ protected:
         audio = App::Audio();
         ASSERT_TRUE(audio);
     }
-    /// The sound objects under the Audio Root, by name.
+    /// The sound objects under the Audio Root, by name (a switched-off one-shot waits to be used again).
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
         if (eng::Object* root = MgrAudio::AudioRoot())
             for (eng::Transform* t : root->GetTransform().Children())
-                if (!t->GetObject().IsDestroying()) names.push_back(t->GetObject().Name());
+                if (!t->GetObject().IsDestroying() && t->GetObject().ActiveSelf())
+                    names.push_back(t->GetObject().Name());
         return names;
     }
     float MixedPeak() const { return Peak(engine.Audio().LastMixed()); }
@@ -118,7 +119,39 @@ TEST_F(MgrAudioTest, OneShotsOverlapAndEachRemovesItselfWhenItEnds) {
     EXPECT_EQ(engine.CountTraced("sound", "beep volume=0.3 pitch=1 oneshot"), 4);
     engine.RunFor(0.3f);
     EXPECT_TRUE(Sounds().empty());
-    EXPECT_EQ(engine.Audio().GetMixer().VoiceCount(), 0);
+    EXPECT_EQ(engine.Audio().GetMixer().PlayingCount(), 0);
+}
+
+TEST_F(MgrAudioTest, FinishedOneShotsAreUsedAgainAsTheNextOnesAskForThem) {
+    eng::AudioSource* beep = audio->PlayOneShot("beep", 0.3f, 1);
+    eng::AudioSource* honk = audio->PlayOneShot("honk", 1, 1);
+    honk->SetVolume(0.1f); // a caller may change what it got back
+    engine.RunFor(0.3f);
+    ASSERT_TRUE(Sounds().empty());
+
+    // The same clip takes its own object back; another clip takes the one left, renamed.
+    EXPECT_EQ(audio->PlayOneShot("beep", 0.6f, 1), beep);
+    EXPECT_EQ(audio->PlayOneShot("tone", 1, 2), honk);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"Audio:beep", "Audio:tone"}));
+    EXPECT_TRUE(beep->IsPlaying());
+    EXPECT_FLOAT_EQ(beep->Volume(), 0.6f);
+    EXPECT_FLOAT_EQ(honk->Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(honk->Pitch(), 2.0f);
+    EXPECT_FALSE(honk->Loop());
+    EXPECT_EQ(engine.CountTraced("sound", "tone volume=1 pitch=2 oneshot"), 1);
+    // All three now play: a third one-shot needs an object of its own.
+    eng::AudioSource* third = audio->PlayOneShot("beep", 1, 1);
+    EXPECT_NE(third, beep);
+    EXPECT_NE(third, honk);
+    engine.Step();
+    EXPECT_EQ(engine.Audio().GetMixer().PlayingCount(), 3);
+
+    // The tone at double speed is heard for its half second, then goes like the others.
+    engine.RunFor(0.45f);
+    EXPECT_TRUE(honk->IsPlaying());
+    engine.RunFor(0.1f);
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(engine.Audio().GetMixer().PlayingCount(), 0);
 }
 
 TEST_F(MgrAudioTest, SlowedOneShotIsHeardToItsEnd) {
@@ -126,8 +159,10 @@ TEST_F(MgrAudioTest, SlowedOneShotIsHeardToItsEnd) {
     engine.RunFor(0.45f);
     ASSERT_TRUE(slow);
     EXPECT_GT(MixedPeak(), 0.4f);
+    EXPECT_EQ(Sounds().size(), 1u);
     engine.RunFor(0.1f);
-    EXPECT_FALSE(slow);
+    EXPECT_FALSE(slow->IsPlaying());
+    EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(MgrAudioTest, MissingClipWarnsAndMakesNothing) {
