@@ -6,9 +6,11 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/render/Texture.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
+#include "game/data/MgrData.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -96,13 +98,40 @@ double ThreadMs() {
 /// counts for the scene that was active when it ended, so the level's first frame is the one that
 /// built it. Counters per scene: median and worst frame of the main thread's processor time,
 /// and for the level its first frame.
-void BM_ChangeIntoALevel(benchmark::State& state, const char* levelName) {
+/// The player's car: the template's unpainted body, or a painted one (512x256) from the data folder,
+/// decoded by the worker behind "Loading" or, as it used to be, when the level builds the car.
+enum class LevelCar { Unpainted, PaintedDecodedAhead, PaintedDecodedAtStart };
+
+/// A painted body: coloured bands and dabs on an opaque silhouette.
+eng::Image PaintedBody() {
+    eng::Image image(512, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const float dx = (float(x) - 256) / 240, dy = (float(y) - 140) / 100;
+            if (dx * dx + dy * dy > 1) continue;
+            std::uint8_t* p = image.PixelAt(x, y);
+            const bool dab = ((x / 37) * 7 + (y / 23) * 5) % 11 == 0;
+            p[0] = dab ? 40 : 220, p[1] = std::uint8_t(60 + y / 4), p[2] = std::uint8_t(dab ? 200 : x / 3),
+            p[3] = 255;
+        }
+    return image;
+}
+
+void BM_ChangeIntoALevel(benchmark::State& state, const char* levelName, LevelCar car) {
     const std::string level = levelName;
     std::map<std::string, SceneFrames> frames;
     double first = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TestEngine engine;
+        // As in the game: the workers run beside the frames rather than within them.
+        engine.Scenes().SetWaitForBackgroundWork(false);
+        if (car != LevelCar::Unpainted) {
+            MgrData* data = App::Data();
+            data->_Car = std::make_shared<CarData>(0);
+            data->SaveCurrentCar(PaintedBody());
+            if (car == LevelCar::PaintedDecodedAtStart) App::Level()->SceneSwitching.RemoveAll(*data);
+        }
         engine.LoadScene("selectexp");
         engine.Step(30);
         eng::Resources::UnloadUnused();
@@ -132,8 +161,18 @@ void BM_ChangeIntoALevel(benchmark::State& state, const char* levelName) {
     }
     state.counters["level_first_ms"] = first;
 }
-BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1, "exp1")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp4, "exp4")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1, "exp1", LevelCar::Unpainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp4, "exp4", LevelCar::Unpainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1_painted, "exp1", LevelCar::PaintedDecodedAhead)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1_painted_decoded_at_start, "exp1", LevelCar::PaintedDecodedAtStart)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
