@@ -236,7 +236,13 @@ void BM_TheLevelCarsPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(picture);
     }
 }
-BENCHMARK(BM_TheLevelCarsPicture)->ArgName("prefetch")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A fixed count: each prefetched round also waits 20 ms outside the timing.
+BENCHMARK(BM_TheLevelCarsPicture)
+    ->ArgName("prefetch")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
