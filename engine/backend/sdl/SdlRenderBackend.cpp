@@ -106,21 +106,30 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     // painted stroke is a few rows of the body). A fresh copy takes every row and leaves the changed
     // ones to another target (a photograph) that has an older copy.
     const Texture::RowSpan rows = fresh ? Texture::RowSpan{0, t.Height()} : t.TakeChangedRows();
-    if (rows.count > 0) {
-        const size_t rowBytes = size_t(t.Width()) * 4;
-        m_UploadRows.resize(rowBytes * size_t(rows.count));
-        const uint8_t* bottom = t.Pixels().data() + size_t(rows.first) * rowBytes;
-        for (int r = 0; r < rows.count; ++r)
-            std::memcpy(m_UploadRows.data() + size_t(rows.count - 1 - r) * rowBytes,
-                        bottom + size_t(r) * rowBytes, rowBytes);
-        const SDL_Rect changed{0, t.Height() - rows.first - rows.count, t.Width(), rows.count};
-        SDL_UpdateTexture(up.texture, &changed, m_UploadRows.data(), int(rowBytes));
-    }
+    if (rows.count > 0) UploadRows(t, up.texture, rows.first, rows.count);
     MeasureOpacity(t, up, rows.first, rows.count, fresh);
     // The renderer has all of a fresh copy: a content picture may let go of its pixels now.
     if (fresh) t.UploadedWhole();
     up.version = t.Version();
     return up.texture;
+}
+
+void SdlRenderBackend::UploadRows(const Texture& t, SDL_Texture* texture, int first, int count) {
+    // The rows go turned in bands through a small buffer: a whole picture's worth of turned rows
+    // would be a second full copy of the biggest picture, held for the process.
+    const size_t rowBytes = size_t(t.Width()) * 4;
+    const int band = int(std::max<size_t>(1, UploadBandBytes / rowBytes));
+    m_UploadRows.resize(rowBytes * size_t(std::min(band, count)));
+    const uint8_t* pixels = t.Pixels().data();
+    for (int done = 0; done < count; done += band) {
+        const int n = std::min(band, count - done);
+        const uint8_t* bottom = pixels + size_t(first + done) * rowBytes;
+        for (int r = 0; r < n; ++r)
+            std::memcpy(m_UploadRows.data() + size_t(n - 1 - r) * rowBytes, bottom + size_t(r) * rowBytes,
+                        rowBytes);
+        const SDL_Rect changed{0, t.Height() - first - done - n, t.Width(), n};
+        SDL_UpdateTexture(texture, &changed, m_UploadRows.data(), int(rowBytes));
+    }
 }
 
 void SdlRenderBackend::MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount,
