@@ -9,6 +9,7 @@
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/Photograph.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -30,9 +31,10 @@ static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents, SDL_Surface* target)
     : m_Renderer(renderer), m_Presents(presents) {
     DetectSoftware();
+    if (m_Software) m_Target = target;
 }
 
 void SdlRenderBackend::DetectSoftware() {
@@ -49,6 +51,7 @@ SdlRenderBackend::SdlRenderBackend(int width, int height) : m_OwnsRenderer(true)
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     DetectSoftware();
+    m_Target = m_Surface;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -77,6 +80,64 @@ void SdlRenderBackend::Clear(Color c) {
     auto b = [](float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(m_Renderer, b(c.r), b(c.g), b(c.b), 255);
     SDL_RenderClear(m_Renderer);
+}
+
+namespace {
+
+/// Blends `colour` over `area` of a 32-bit picture: every byte becomes (source x a + byte x (255 - a))
+/// / 255, rounded, where the source of the alpha byte is opaque, as SDL's blending has it. Pixels of
+/// 16 at a time go through a loop the compiler turns into vector instructions.
+void BlendOver(SDL_Surface& surface, const SDL_Rect& area, const RenderVertex& colour) {
+    const Uint32 pixel = SDL_MapRGBA(surface.format, colour.r, colour.g, colour.b, 255);
+    uint8_t source[4];
+    std::memcpy(source, &pixel, 4);
+    constexpr int Chunk = 64; // bytes
+    uint16_t sourceTerm[Chunk];
+    for (int i = 0; i < Chunk; ++i)
+        sourceTerm[i] = uint16_t(source[i % 4] * colour.a + 128);
+    const uint16_t keep = uint16_t(255 - colour.a);
+    auto blend = [&](uint8_t* bytes, int count) {
+        for (int i = 0; i < count; ++i) {
+            const uint16_t x = uint16_t(sourceTerm[i] + bytes[i] * keep);
+            bytes[i] = uint8_t((x + (x >> 8)) >> 8);
+        }
+    };
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row =
+            static_cast<uint8_t*>(surface.pixels) + size_t(y) * size_t(surface.pitch) + size_t(area.x) * 4;
+        const int bytes = area.w * 4;
+        int done = 0;
+        for (; done + Chunk <= bytes; done += Chunk)
+            blend(row + done, Chunk);
+        blend(row + done, bytes - done);
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
+} // namespace
+
+void SdlRenderBackend::FillRect(Rect pixels, Color c) {
+    if (!m_Renderer) return;
+    RenderVertex colour;
+    RenderContext::SetColor(colour, c);
+    if (colour.a == 0) return;
+    Flush();
+    if (m_Target && m_Target->format->BytesPerPixel == 4) {
+        // Whole pixels, as the renderer's fill covers them: those whose centre lies inside.
+        const int x0 = std::max(0, int(std::lround(pixels.x))), y0 = std::max(0, int(std::lround(pixels.y)));
+        const int x1 = std::min(m_Target->w, int(std::lround(pixels.x + pixels.w)));
+        const int y1 = std::min(m_Target->h, int(std::lround(pixels.y + pixels.h)));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_RenderFlush(m_Renderer); // what SDL still queues goes below
+        BlendOver(*m_Target, {x0, y0, x1 - x0, y1 - y0}, colour);
+    } else {
+        SetBlending(nullptr, colour.a < 255);
+        SDL_SetRenderDrawColor(m_Renderer, colour.r, colour.g, colour.b, colour.a);
+        const SDL_FRect rect{pixels.x, pixels.y, pixels.w, pixels.h};
+        SDL_RenderFillRectF(m_Renderer, &rect);
+    }
+    FrameStats::CountDraw(0, 2);
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
@@ -726,7 +787,7 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
     UseSoftwarePhotographs();
     if (!video.Renderer()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(
-        std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless()));
+        std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless(), video.Surface()));
 }
 
 std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height) {
