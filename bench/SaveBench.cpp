@@ -1,15 +1,23 @@
 // The garage on real files: saving cars with 512x256 painted pictures (PNG encode, atomic writes with
-// flushes to disk), loading the list and decoding every picture, and the record codec alone.
+// flushes to disk), loading the list and decoding every picture, and the record codec alone; the
+// main thread's part of the save that leaves the factory, and of the level car's painted picture.
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/image/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/save/SaveFile.h"
+#include "game/core/App.h"
 #include "game/data/MgrData.h"
+#include "game/factory/AreaPaint.h"
+#include "game/factory/MS_Builder.h"
 #include "tests/support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -178,6 +186,63 @@ void BM_EncodeAndDecodeOnePicture(benchmark::State& state) {
     state.counters["png_bytes"] = double(size);
 }
 BENCHMARK(BM_EncodeAndDecodeOnePicture)->Unit(benchmark::kMillisecond);
+
+/// Leaving the factory with a painted car (512x256): the main thread's part of the save made at the
+/// start of the white fade, waiting for the disk as it used to (wait:1) or leaving the encoding and
+/// the writes to the save worker (wait:0). Wall time; the worker's writes finish outside the timing.
+void BM_LeaveTheFactory(benchmark::State& state) {
+    const bool wait = state.range(0) != 0;
+    TestEngine engine;
+    engine.Scenes().SetWaitForBackgroundWork(false); // as in the game: the worker runs beside the frames
+    App::Data()->_Car = std::make_shared<CarData>(1);
+    engine.LoadScene("builder");
+    engine.RunFor(0.5f);
+    MS_Builder* builder = MS_Builder::Current();
+    AreaPaint* paint = builder ? builder->_AreaPaint.Get() : nullptr;
+    std::shared_ptr<eng::Texture> body = paint ? paint->GetTexture() : nullptr;
+    const eng::Image painted = PaintedBody(1);
+    if (!body || body->Pixels().size() != painted.SizeInBytes()) {
+        state.SkipWithError("the factory has no 512x256 body to paint");
+        return;
+    }
+    std::memcpy(body->MutablePixels().data(), painted.Data(), painted.SizeInBytes());
+    for (auto _ : state) {
+        builder->SaveCar(wait ? MS_Builder::SaveWait::UntilWritten : MS_Builder::SaveWait::Background);
+        state.PauseTiming();
+        App::Data()->FinishSaves();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LeaveTheFactory)->ArgName("wait")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The level's car getting its painted body as the level starts: decoded there on the main thread
+/// (prefetch:0), or taken from the worker that decoded it while "Loading" showed (prefetch:1).
+void BM_TheLevelCarsPicture(benchmark::State& state) {
+    const bool prefetch = state.range(0) != 0;
+    TestEngine engine;
+    engine.Scenes().SetWaitForBackgroundWork(false);
+    MgrData* data = App::Data();
+    data->_Car = std::make_shared<CarData>(0);
+    data->SaveCurrentCar(PaintedBody(1));
+    for (auto _ : state) {
+        if (prefetch) {
+            state.PauseTiming();
+            data->PrefetchBodyPicture("exp1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // "Loading" shows a second
+            state.ResumeTiming();
+        }
+        auto picture = data->LoadBodyPicture(*data->_Car);
+        if (!picture) state.SkipWithError("no picture");
+        benchmark::DoNotOptimize(picture);
+    }
+}
+// A fixed count: each prefetched round also waits 20 ms outside the timing.
+BENCHMARK(BM_TheLevelCarsPicture)
+    ->ArgName("prefetch")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

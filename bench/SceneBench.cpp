@@ -7,10 +7,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/render/Texture.h"
 #include "game/core/App.h"
 #include "game/core/FadeScene.h"
 #include "game/core/MgrLevel.h"
+#include "game/data/MgrData.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -98,11 +100,40 @@ struct DrawPath {
 constexpr DrawPath Software{"software", 1280, 720};
 constexpr DrawPath OpenGles2{"opengles2", 2340, 1080};
 
+/// The player's car: the template's unpainted body, or a painted one (512x256) from the data folder,
+/// decoded by the worker behind "Loading" or, as it used to be, when the level builds the car.
+enum class LevelCar { Unpainted, PaintedDecodedAhead, PaintedDecodedAtStart };
+
+/// A painted body: coloured bands and dabs on an opaque silhouette.
+eng::Image PaintedBody() {
+    eng::Image image(512, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const float dx = (float(x) - 256) / 240, dy = (float(y) - 140) / 100;
+            if (dx * dx + dy * dy > 1) continue;
+            std::uint8_t* p = image.PixelAt(x, y);
+            const bool dab = ((x / 37) * 7 + (y / 23) * 5) % 11 == 0;
+            p[0] = dab ? 40 : 220, p[1] = std::uint8_t(60 + y / 4), p[2] = std::uint8_t(dab ? 200 : x / 3),
+            p[3] = 255;
+        }
+    return image;
+}
+
+void UsePaintedCar(LevelCar car) {
+    if (car == LevelCar::Unpainted) return;
+    MgrData* data = App::Data();
+    data->_Car = std::make_shared<CarData>(0);
+    data->SaveCurrentCar(PaintedBody());
+    if (car == LevelCar::PaintedDecodedAtStart) App::Level()->SceneSwitching.RemoveAll(*data);
+}
+
 /// A scene change the child makes, with the mode the game's button or script asks for.
 struct Change {
     const char* from;
     const char* to;
     LoadMode mode;
+    LevelCar car = LevelCar::Unpainted;
+    const char* label = "";
 };
 
 /// Seconds of the source scene shown before the change, and of the destination after it.
@@ -123,6 +154,7 @@ void BM_SceneChange(benchmark::State& state, DrawPath path, Change change) {
         TestEngine engine(path.renderer, path.width, path.height);
         // The workers run beside the frames, as in the game, not within the frame that waits for them.
         engine.Scenes().SetWaitForBackgroundWork(false);
+        UsePaintedCar(change.car);
         engine.LoadScene(change.from);
         eng::Resources::UnloadUnused();
         state.ResumeTiming();
@@ -173,7 +205,8 @@ void BM_SceneChange(benchmark::State& state, DrawPath path, Change change) {
 }
 
 // The child's way through the game: the title to the garage, a new car's kind, the factory, the
-// level select, a level (the first and the two heaviest), its end back to the garage, and back keys.
+// level select, a level (the first and the two heaviest), its end back to the garage, back keys, and
+// the first level with a painted car.
 const Change Changes[] = {
     {"logo", "title", LoadMode::StreamAsync},
     {"title", "newcar", LoadMode::LoadingCacheStreamFadeInAsync},
@@ -186,13 +219,17 @@ const Change Changes[] = {
     {"exp1", "newcar", LoadMode::LoadingCacheStreamFadeInAsync},
     {"builder", "newcar", LoadMode::LoadingCacheStreamFadeInAsync},
     {"newcar", "title", LoadMode::LoadingCacheStreamFadeAsync},
+    {"selectexp", "exp1", LoadMode::LoadingCacheStreamFadeAsync, LevelCar::PaintedDecodedAhead, "/painted"},
+    {"selectexp", "exp1", LoadMode::LoadingCacheStreamFadeAsync, LevelCar::PaintedDecodedAtStart,
+     "/painted_decoded_at_start"},
 };
 
 [[maybe_unused]] const bool Registered = [] {
     for (const DrawPath& path : {Software, OpenGles2})
         for (const Change& change : Changes) {
             const std::string name =
-                std::string("BM_SceneChange/") + path.renderer + "/" + change.from + "->" + change.to;
+                std::string("BM_SceneChange/") + path.renderer + "/" + change.from + "->" + change.to +
+                                     change.label;
             benchmark::RegisterBenchmark(name.c_str(), BM_SceneChange, path, change)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);

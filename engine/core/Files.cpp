@@ -84,8 +84,9 @@ std::string TooLarge(std::size_t maxBytes) {
 }
 
 std::string UniqueSuffix() {
-    static std::mt19937_64 random{std::random_device{}() ^ std::uint64_t(::getpid()) << 32 ^
-                                  std::uint64_t(std::time(nullptr))};
+    // One generator a thread: saves write from a worker while the main thread writes the settings.
+    thread_local std::mt19937_64 random{std::random_device{}() ^ std::uint64_t(::getpid()) << 32 ^
+                                        std::uint64_t(std::time(nullptr))};
     static constexpr char Digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string out(TemporarySuffixLength, 'a');
     for (char& c : out)

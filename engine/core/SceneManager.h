@@ -78,6 +78,8 @@ public:
     /// background load then finishes within the frame that looks at it, as if the workers were
     /// infinitely fast.
     void SetWaitForBackgroundWork(bool wait) { m_WaitForWork = wait; }
+    /// Whether background work is to be finished within the frame that looks at it.
+    bool WaitsForBackgroundWork() const { return m_WaitForWork; }
 
     /// Raised once a loaded scene's objects were created and activated.
     Event<Scene&> SceneLoaded{"SceneLoaded"};

@@ -30,18 +30,5 @@ AdItemMessage AdItemMessage::Read(const nlohmann::json& entry, std::vector<std::
 }
 
 const std::string& AdItemMessage::StoreAddress(ExportType channel) const {
-    switch (channel) {
-    case ExportType::GoogleFree:
-    case ExportType::GooglePaid:
-        return GoogleAdd;
-    case ExportType::AmazonFree:
-    case ExportType::AmazonPaid:
-        return AmazonAdd;
-    case ExportType::HuaWeiFree:
-    case ExportType::HuaWeiPaid:
-        return HuaWeiAdd;
-    case ExportType::ApplePay:
-        return AppleAdd;
-    }
-    return GoogleAdd;
+    return ForStore(channel, AppleAdd, GoogleAdd, AmazonAdd, HuaWeiAdd);
 }

@@ -34,35 +34,9 @@ const AdItemMessage* AdMessage::Find(int appId) const {
 }
 
 const std::vector<int>& AdMessage::TileList(ExportType channel) const {
-    switch (channel) {
-    case ExportType::GoogleFree:
-    case ExportType::GooglePaid:
-        return GoogleList;
-    case ExportType::AmazonFree:
-    case ExportType::AmazonPaid:
-        return AmazonList;
-    case ExportType::HuaWeiFree:
-    case ExportType::HuaWeiPaid:
-        return HuaWeiList;
-    case ExportType::ApplePay:
-        return AppleList;
-    }
-    return GoogleList;
+    return ForStore(channel, AppleList, GoogleList, AmazonList, HuaWeiList);
 }
 
 int AdMessage::TileCount(ExportType channel) const {
-    switch (channel) {
-    case ExportType::GoogleFree:
-    case ExportType::GooglePaid:
-        return GoogleMaxNum;
-    case ExportType::AmazonFree:
-    case ExportType::AmazonPaid:
-        return AmazonMaxNum;
-    case ExportType::HuaWeiFree:
-    case ExportType::HuaWeiPaid:
-        return HuaWeiMaxNum;
-    case ExportType::ApplePay:
-        return AppMaxNum;
-    }
-    return GoogleMaxNum;
+    return ForStore(channel, AppMaxNum, GoogleMaxNum, AmazonMaxNum, HuaWeiMaxNum);
 }

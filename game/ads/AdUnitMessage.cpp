@@ -28,35 +28,11 @@ AdUnitMessage AdUnitMessage::Read(const nlohmann::json& entry, std::vector<std::
 }
 
 const std::string& AdUnitMessage::StoreAddress(ExportType channel) const {
-    switch (channel) {
-    case ExportType::GoogleFree:
-    case ExportType::GooglePaid:
-        return GoogleAdd;
-    case ExportType::AmazonFree:
-    case ExportType::AmazonPaid:
-        return AmazonAdd;
-    case ExportType::HuaWeiFree:
-    case ExportType::HuaWeiPaid:
-        return HuaWeiAdd;
-    case ExportType::ApplePay:
-        return AppleAdd;
-    }
-    return GoogleAdd;
+    return ForStore(channel, AppleAdd, GoogleAdd, AmazonAdd, HuaWeiAdd);
 }
 
 const std::vector<int>& AdUnitMessage::AdList(ExportType channel, bool smart) const {
-    switch (channel) {
-    case ExportType::GoogleFree:
-    case ExportType::GooglePaid:
-        return smart ? GoogleSmartAdList : GoogleFixedAdList;
-    case ExportType::AmazonFree:
-    case ExportType::AmazonPaid:
-        return smart ? AmazonSmartAdList : AmazonFixedAdList;
-    case ExportType::HuaWeiFree:
-    case ExportType::HuaWeiPaid:
-        return smart ? HuaWeiSmartAdList : HuaWeiFixedAdList;
-    case ExportType::ApplePay:
-        return smart ? AppleSmartAdList : AppleFixedAdList;
-    }
-    return smart ? GoogleSmartAdList : GoogleFixedAdList;
+    return smart
+               ? ForStore(channel, AppleSmartAdList, GoogleSmartAdList, AmazonSmartAdList, HuaWeiSmartAdList)
+               : ForStore(channel, AppleFixedAdList, GoogleFixedAdList, AmazonFixedAdList, HuaWeiFixedAdList);
 }

@@ -5,32 +5,25 @@
 #include "engine/core/FieldCodecs.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/image/Image.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
-#include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/tween/ScaleTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIEventListener.h"
-#include "game/car/JointPair.h"
+#include "game/car/CarDresser.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrTool.h"
 #include "game/data/CarData.h"
 #include "game/data/MgrData.h"
-#include "game/data/TemplateIndex.h"
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/Fire.h"
 
@@ -75,23 +68,8 @@ void Car::Preloads(std::vector<std::string>& names) {
 }
 
 void Car::Describe(eng::Fields<Car>& f) {
-    f.Add("_WheelPrefabs", &Car::_WheelPrefabs)
-        .Add("_TopLightPrefabs", &Car::_TopLightPrefabs)
-        .Add("_RocketPrefabs", &Car::_RocketPrefabs)
-        .Add("_SmokePrefabs", &Car::_SmokePrefabs)
-        .Add("_PropPrefabs", &Car::_PropPrefabs)
-        .Add("_ZuboPrefab", &Car::_ZuboPrefab)
+    f.Add("_ZuboPrefab", &Car::_ZuboPrefab)
         .Add("_TerrainDetection", &Car::_TerrainDetection)
-        .Add("_LeftWheel", &Car::_LeftWheel)
-        .Add("_RightWheel", &Car::_RightWheel)
-        .Add("_LeftWheelJoint", &Car::_LeftWheelJoint)
-        .Add("_RightWheelJoint", &Car::_RightWheelJoint)
-        .Add("_LeftWheelSpring", &Car::_LeftWheelSpring)
-        .Add("_RightWheelSpring", &Car::_RightWheelSpring)
-        .Add("_TopLight", &Car::_TopLight)
-        .Add("_TopLightPos", &Car::_TopLightPos)
-        .Add("_GCenter", &Car::_GCenter)
-        .Add("_Body", &Car::_Body)
         .Add("_BodyCollider", &Car::_BodyCollider)
         .Add("_Rocker", &Car::_Rocker)
         .Add("_HuoYan", &Car::_HuoYan);
@@ -121,14 +99,12 @@ eng::Vector2 Car::Velocity() const {
 
 void Car::Awake() {
     m_Chassis = GetObject().GetComponent<eng::Rigidbody2D>();
-    TakeJointPairInOrder(GetObject(), _LeftWheelJoint, _RightWheelJoint);
-    TakeJointPairInOrder(GetObject(), _LeftWheelSpring, _RightWheelSpring);
+    CarParts::Awake();
 }
 
 void Car::Start() {
     if (!m_StartPositionSet) m_StartPosition = GetTransform().Position();
-    if (eng::Rigidbody2D* body = m_Chassis.Get(); body && _GCenter)
-        body->SetCenterOfMass(_GCenter->GetTransform().LocalPosition().XY());
+    CarDresser(GetObject()).SetCentreOfMass(_GCenter.Get());
     m_LastTouchTime = Now();
     ComputeStickForce();
     BuildFromCarData();
@@ -158,94 +134,16 @@ void Car::BuildFromCarData() {
         return;
     }
     const CarData& car = *data->_Car;
-
-    if (!car._BodyName.empty() && _Body) {
-        if (auto picture = data->LoadBodyPicture(car)) {
-            std::vector<uint8_t> rgba(picture->Data(), picture->Data() + picture->SizeInBytes());
-            auto texture = std::make_shared<eng::Texture>(picture->Width(), picture->Height(),
-                                                          std::move(rgba), eng::RowOrder::TopDown);
-            texture->SetName(car._BodyName);
-            if (auto* renderer = _Body->GetComponent<eng::SpriteRenderer>())
-                renderer->SetSprite(eng::Sprite::FromTexture(texture));
-        }
-    }
-
-    if (car._TopLightID >= 0) {
-        if (eng::Object* old = _TopLight.Get()) {
-            old->SetActive(false);
-            eng::Destroy(old);
-        }
-        _TopLight.Reset();
-        if (const auto* tmpl = TemplateAt(_TopLightPrefabs, car._TopLightID, "top light")) {
-            eng::Object* parent = _TopLightPos ? _TopLightPos.Get() : &GetObject();
-            if (eng::Object* light = eng::Instantiate(tmpl->Get(), parent)) {
-                light->GetTransform().SetLocalPosition({});
-                light->GetTransform().SetLocalScale(eng::Vector3::One());
-                _TopLight = light;
-            }
-        }
-    }
-
-    ReplaceWheel(_LeftWheel, TemplateAt(_WheelPrefabs, car._LeftWheelID, "wheel"), _LeftWheelJoint.Get(),
-                 _LeftWheelSpring.Get(), 0);
-    ReplaceWheel(_RightWheel, TemplateAt(_WheelPrefabs, car._RightWheelID, "wheel"), _RightWheelJoint.Get(),
-                 _RightWheelSpring.Get(), 1);
-
-    AddDecorations(car._Rockets, _RocketPrefabs, "rocket", true);
-    AddDecorations(car._Smokes, _SmokePrefabs, "smoke", false);
-    AddDecorations(car._Props, _PropPrefabs, "prop", false);
-
+    ShowPaintedBody(car);
+    if (car._TopLightID >= 0) ReplaceTopLight(car._TopLightID);
+    ReplaceWheels(car);
+    m_WheelBodies[0] = _LeftWheel ? _LeftWheel->GetComponent<eng::Rigidbody2D>() : nullptr;
+    m_WheelBodies[1] = _RightWheel ? _RightWheel->GetComponent<eng::Rigidbody2D>() : nullptr;
+    // The size they had on the body in the factory; a rocket's flame burns.
+    AddDecorations(car, DecorateData::MountedScale, [](eng::Object& flame) {
+        if (!flame.GetComponent<Fire>()) flame.AddComponent<Fire>();
+    });
     if (_HuoYan) _HuoYan->SetActive(false);
-}
-
-eng::Object* Car::ReplaceWheel(eng::Ref<eng::Object>& placeholder, const eng::Asset<eng::Template>* tmpl,
-                               eng::WheelJoint2D* joint, eng::HingeJoint2D* spring, int index) {
-    if (eng::Object* old = placeholder.Get()) {
-        // Out of the world at once, so the new wheel never meets it in this frame's steps.
-        old->SetActive(false);
-        eng::Destroy(old);
-    }
-    placeholder.Reset();
-    m_WheelBodies[index].Reset();
-    eng::Object* wheel = tmpl ? eng::Instantiate(tmpl->Get(), &GetObject()) : nullptr;
-    if (!wheel) return nullptr;
-    // The wheel goes where its suspension holds it, so the joint does not yank it there.
-    eng::Vector3 local{};
-    if (joint) local = eng::Vector3(joint->Anchor());
-    wheel->GetTransform().SetLocalPosition(local);
-    wheel->GetTransform().SetLocalRotation(eng::Quaternion::Identity());
-    wheel->GetTransform().SetLocalScale(eng::Vector3::One());
-    placeholder = wheel;
-    auto* body = wheel->GetComponent<eng::Rigidbody2D>();
-    if (joint) joint->SetConnectedBody(body);
-    if (spring) spring->SetConnectedBody(body);
-    m_WheelBodies[index] = body;
-    return wheel;
-}
-
-void Car::AddDecorations(const std::vector<DecorateData>& list,
-                         const std::vector<eng::Asset<eng::Template>>& prefabs, const char* what,
-                         bool rocket) {
-    for (const DecorateData& d : list) {
-        const auto* tmpl = TemplateAt(prefabs, d._ID, what);
-        if (!tmpl) continue;
-        eng::Object* deco = eng::Instantiate(tmpl->Get(), &GetObject());
-        if (!deco) continue;
-        eng::Transform& t = deco->GetTransform();
-        t.SetLocalPosition(d._Pos);
-        // A record made before the decoration was turned holds an all-zero rotation: no turn.
-        const eng::Quaternion& r = d._Rot;
-        bool zero = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 0;
-        t.SetLocalRotation(zero ? eng::Quaternion::Identity() : r);
-        // The size it had on the body in the factory.
-        t.SetLocalScale(eng::Vector3::One() * DecorateData::MountedScale);
-        if (auto* sprite = deco->GetComponent<eng::SpriteRenderer>()) sprite->_SortingOrder = d._Ord;
-        if (rocket && t.ChildCount() > 0) {
-            eng::Object& flame = t.Child(0)->GetObject();
-            if (auto* sprite = flame.GetComponent<eng::SpriteRenderer>()) sprite->_SortingOrder = d._Ord - 1;
-            if (!flame.GetComponent<Fire>()) flame.AddComponent<Fire>();
-        }
-    }
 }
 
 void Car::BindContactEvents() {

@@ -4,12 +4,8 @@
 // the car reverses or goes forward, lifting it coasts, tapping the car hops. Level mechanisms change
 // the car only through the operations below.
 //
-// The car's template carries on its root the body's Rigidbody2D, two WheelJoint2D (left, then right)
-// and two HingeJoint2D (left, then right) whose connected bodies are the wheels, and the child
-// objects named by the settings. The joints are taken in that order from the root when the settings
-// do not name them (two joints on one object cannot be told apart by an object path).
+// The car's template is laid out as CarParts.h says, with the child objects named by the settings.
 #include "engine/core/Asset.h"
-#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Message.h"
@@ -17,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/car/CarParts.h"
 #include "game/car/ControlMode.h"
 #include "game/car/DriveState.h"
 #include "game/car/GravityMode.h"
@@ -27,18 +24,15 @@ namespace eng {
 class Animator;
 class AudioSource;
 class Collider2D;
-class HingeJoint2D;
 class Object;
 class Rigidbody2D;
-class WheelJoint2D;
 struct Collision2D;
 struct FingerEvent;
 } // namespace eng
-struct DecorateData;
 
-class Car : public eng::Component {
+class Car : public CarParts {
 public:
-    using Base = eng::Component;
+    using Base = CarParts;
     static constexpr const char* TypeName = "Car";
     /// The sounds its code plays by name, decoded with every scene that holds one.
     static void Preloads(std::vector<std::string>& names);
@@ -54,31 +48,11 @@ public:
     static constexpr float MoodCooldown = 5;
     static constexpr float IdleAfter = 8;
 
-    // ---- Settings (the car template) ----
-    std::vector<eng::Asset<eng::Template>> _WheelPrefabs;
-    std::vector<eng::Asset<eng::Template>> _TopLightPrefabs;
-    std::vector<eng::Asset<eng::Template>> _RocketPrefabs;
-    std::vector<eng::Asset<eng::Template>> _SmokePrefabs;
-    std::vector<eng::Asset<eng::Template>> _PropPrefabs;
+    // ---- Settings (the car template), besides the parts (mechanisms may retune the suspension) ----
     /// The driver character; it has an animator.
     eng::Asset<eng::Template> _ZuboPrefab;
     /// Trigger that notices lasting contact with terrain (the stuck check).
     eng::Ref<eng::Object> _TerrainDetection;
-    /// Placeholder wheels, replaced at start by the record's wheels; then the live wheels.
-    eng::Ref<eng::Object> _LeftWheel;
-    eng::Ref<eng::Object> _RightWheel;
-    /// Suspension of each wheel; mechanisms change it.
-    eng::Ref<eng::WheelJoint2D> _LeftWheelJoint;
-    eng::Ref<eng::WheelJoint2D> _RightWheelJoint;
-    eng::Ref<eng::HingeJoint2D> _LeftWheelSpring;
-    eng::Ref<eng::HingeJoint2D> _RightWheelSpring;
-    /// Placeholder top light, removed when the record has one.
-    eng::Ref<eng::Object> _TopLight;
-    eng::Ref<eng::Object> _TopLightPos;
-    /// Its local (x, y) becomes the body's centre of mass.
-    eng::Ref<eng::Object> _GCenter;
-    /// Shows the body picture.
-    eng::Ref<eng::Object> _Body;
     /// Carries the body's collider.
     eng::Ref<eng::Object> _BodyCollider;
     /// Parent of the driver.
@@ -148,10 +122,6 @@ public:
 private:
     void ComputeStickForce();
     void BuildFromCarData();
-    eng::Object* ReplaceWheel(eng::Ref<eng::Object>& placeholder, const eng::Asset<eng::Template>* tmpl,
-                              eng::WheelJoint2D* joint, eng::HingeJoint2D* spring, int index);
-    void AddDecorations(const std::vector<DecorateData>& list,
-                        const std::vector<eng::Asset<eng::Template>>& prefabs, const char* what, bool rocket);
     void BindContactEvents();
     void CreateDriver();
     void StartEngineLoop();

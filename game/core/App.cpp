@@ -179,6 +179,9 @@ void App::Awake() {
     s_Audio = GetOrAddManager<MgrAudio>("MgrAudio");
     s_Prefab = GetOrAddManager<MgrPrefab>("MgrPrefab");
     s_Level = GetOrAddManager<MgrLevel>("MgrLevel");
+    // The painted car is decoded on a worker while the screen is covered for a scene change.
+    if (MgrData* data = s_Data.Get(); data && s_Level)
+        s_Level->SceneSwitching.Add(*data, &MgrData::PrefetchBodyPicture);
 
     if (eng::Platform::IsMobile()) eng::Platform::SetTargetFrameRate(60);
 

@@ -1,8 +1,11 @@
 #include "game/data/MgrData.h"
 
+#include "engine/core/AppLifecycle.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/SceneManager.h"
 #include "game/data/DataRecords.h"
 
 #include <algorithm>
@@ -13,8 +16,52 @@ namespace {
 constexpr int MaxNameTries = 100000;
 } // namespace
 
+/// One save as the worker does it: everything it needs was copied on the main thread.
+struct MgrData::CarSave {
+    std::shared_ptr<CarData> car;              // the record saved (main thread only)
+    std::shared_ptr<const eng::Image> picture; // null: no picture to write
+    std::string pictureName, picturePath;
+    bool named = false;        // the car got a new picture name with this save
+    bool pictureFine = true;   // the picture was written, or there was none to write and none needed
+    std::vector<CarData> cars; // the list to write; cars[0] is the car saved
+    std::vector<DoomedPicture> pushedOut;
+    bool listOk = false;
+    std::shared_ptr<bool> saved;
+};
+
+/// A painted body decoded ahead for the scene being switched to.
+struct MgrData::BodyPrefetch {
+    std::string name;
+    std::string scene;
+    int fromScene = 0;               // the scene active when it began; the target's first frame drops it
+    std::optional<eng::Image> image; // written by the worker, read after m_Decodes finished
+};
+
 void MgrData::Start() {
     LoadCars();
+    // A phone may end a backgrounded app without warning: what is being written is finished first.
+    m_LifecycleId = eng::AppLifecycle::Add(this, [this](eng::AppLifecycleEvent e) {
+        if (e != eng::AppLifecycleEvent::Resumed) FinishSaves();
+    });
+}
+
+void MgrData::Update() {
+    // Runs at a fixed step treat the workers as infinitely fast, as scene loads do there: what they
+    // log lands in the same frame on every machine.
+    const bool finish = eng::Engine::Exists() && eng::Engine::Get().Scenes().WaitsForBackgroundWork();
+    for (eng::WorkQueue* queue : {&m_Saves, &m_Decodes})
+        finish ? queue->Finish() : queue->Poll();
+    if (!m_Prefetch || !eng::Engine::Exists()) return;
+    const eng::Scene* active = eng::Engine::Get().Scenes().ActiveScene();
+    if (active && active->Handle() != m_Prefetch->fromScene && active->Name() == m_Prefetch->scene)
+        m_Prefetch.reset(); // its scene started without asking for it
+}
+
+void MgrData::OnDestroy() {
+    eng::AppLifecycle::Remove(m_LifecycleId);
+    FinishSaves();
+    m_Decodes.Finish();
+    m_Prefetch.reset();
 }
 
 std::string MgrData::SaveFilePath() const {
@@ -89,8 +136,9 @@ void MgrData::LoadCars() {
     }
     // Repairs are written back once, and only after the original bytes are safe beside the file;
     // otherwise every launch would repeat them and keep another copy.
+    // No save can be queued before the garage is loaded: the main thread writes this one itself.
     if (report.problems > 0 && m_File.KeepCopyAside("some saved cars had to be repaired or dropped"))
-        WriteList();
+        WriteList(ListCopy());
     if (trusted && cars && report.problems == 0) RemoveLeftovers();
     eng::Log::Info("The garage holds " + std::to_string(_CarDatas.size()) + " saved cars");
 }
@@ -143,35 +191,58 @@ std::string MgrData::FreeBodyName() const {
     return {};
 }
 
-bool MgrData::WriteList() {
+std::vector<CarData> MgrData::ListCopy() const {
     std::vector<CarData> cars;
     cars.reserve(_CarDatas.size());
     for (auto& car : _CarDatas)
         if (car) cars.push_back(*car);
+    return cars;
+}
+
+bool MgrData::WriteList(const std::vector<CarData>& cars) {
     return m_File.SetList(CarListTag, cars) && m_File.Save();
 }
 
-void MgrData::DeletePicture(const CarData& car) {
+MgrData::DoomedPicture MgrData::Doom(const CarData& car) const {
     const std::string& name = car._BodyName;
-    if (name.empty()) return;
-    if (!IsBodyName(name)) {
-        eng::Log::Warning("Did not delete the picture \"" + name + "\": it is not a body picture name");
-        return;
-    }
-    if (NameTakenByOther(name, &car)) {
-        eng::Log::Warning("Did not delete the picture " + name + ": another saved car uses it");
+    if (name.empty()) return {};
+    if (!IsBodyName(name))
+        return {name, {}, "Did not delete the picture \"" + name + "\": it is not a body picture name"};
+    if (NameTakenByOther(name, &car))
+        return {name, {}, "Did not delete the picture " + name + ": another saved car uses it"};
+    return {name, PicturePath(name), {}};
+}
+
+void MgrData::DeletePicture(const DoomedPicture& picture) {
+    if (!picture.refusal.empty()) {
+        eng::Log::Warning(picture.refusal);
         return;
     }
     std::string error;
-    if (!eng::Files::Remove(PicturePath(name), &error))
-        eng::Log::Warning("Could not delete the picture " + name + ": " + error);
+    if (!picture.path.empty() && !eng::Files::Remove(picture.path, &error))
+        eng::Log::Warning("Could not delete the picture " + picture.name + ": " + error);
+}
+
+void MgrData::SaveCurrentCarInBackground(eng::Image picture) {
+    QueueSave(std::move(picture), std::make_shared<bool>(false));
 }
 
 bool MgrData::SaveCurrentCar(const eng::Image& picture) {
+    auto saved = std::make_shared<bool>(false);
+    QueueSave(picture, saved);
+    FinishSaves();
+    return *saved;
+}
+
+void MgrData::FinishSaves() {
+    m_Saves.Finish();
+}
+
+void MgrData::QueueSave(eng::Image picture, std::shared_ptr<bool> saved) {
     LoadCars();
     if (!_Car) {
         eng::Log::Error("There is no current car to save");
-        return false;
+        return;
     }
     CarData& car = *_Car;
     if (!car._BodyName.empty() && !IsBodyName(car._BodyName)) {
@@ -183,56 +254,118 @@ bool MgrData::SaveCurrentCar(const eng::Image& picture) {
                           " belongs to another saved car; it gets a new one");
         car._BodyName.clear();
     }
-    bool named = car._BodyName.empty();
-    if (named) car._BodyName = FreeBodyName();
+    auto save = std::make_shared<CarSave>();
+    save->car = _Car;
+    save->saved = std::move(saved);
+    save->named = car._BodyName.empty();
+    if (save->named) car._BodyName = FreeBodyName();
 
-    bool pictureOk = true;
     if (picture.Empty()) {
         eng::Log::Warning("Saving the car without a painted picture");
-        pictureOk = !named; // an earlier picture stays; a new car shows the unpainted body
+        // An earlier picture stays; a new car shows the unpainted body.
+        if (save->named) car._BodyName.clear();
     } else if (car._BodyName.empty()) {
         eng::Log::Error("Found no free name for the car's picture");
-        pictureOk = false;
+        save->pictureFine = false;
     } else {
-        pictureOk = picture.WritePng(PicturePath(car._BodyName));
+        save->pictureName = car._BodyName;
+        save->picturePath = PicturePath(car._BodyName);
+        save->picture = std::make_shared<const eng::Image>(std::move(picture));
+        // Readers get the new picture from memory until it is on disk.
+        m_PendingPictures[car._BodyName] = save->picture;
     }
-    // A new car must not point at a picture that was never written.
-    if (!pictureOk && named) car._BodyName.clear();
+    m_Prefetch.reset(); // what it decoded may be the picture this save replaces
 
     std::erase(_CarDatas, _Car);
     _CarDatas.insert(_CarDatas.begin(), _Car);
-    std::vector<std::shared_ptr<CarData>> pushedOut;
     while (_CarDatas.size() > std::size_t(MaxCars)) {
-        pushedOut.push_back(_CarDatas.back());
+        std::shared_ptr<CarData> old = _CarDatas.back();
         _CarDatas.pop_back();
+        save->pushedOut.push_back(Doom(*old));
     }
+    save->cars = ListCopy();
+    m_Saves.Post([this, save] { WriteSave(*save); }, [this, save] { ReportSave(*save); });
+}
+
+void MgrData::WriteSave(CarSave& save) {
+    if (save.picture) {
+        save.pictureFine = save.picture->WritePng(save.picturePath);
+        if (save.pictureFine)
+            m_UnwrittenNames.erase(save.pictureName);
+        else if (save.named)
+            m_UnwrittenNames.insert(save.pictureName);
+    }
+    // A new car must not point at a picture that was never written; neither may a later save of it
+    // made before this one was reported.
+    for (CarData& car : save.cars)
+        if (m_UnwrittenNames.count(car._BodyName)) car._BodyName.clear();
     // The list is written once, without the cars pushed out; their pictures go only after it is
     // safely on disk, so the file never names a picture that is gone.
-    bool listOk = WriteList();
-    if (listOk)
-        for (auto& old : pushedOut)
-            DeletePicture(*old);
-    return listOk && (pictureOk || picture.Empty());
+    save.listOk = WriteList(save.cars);
+    if (save.listOk)
+        for (const DoomedPicture& old : save.pushedOut)
+            DeletePicture(old);
+}
+
+void MgrData::ReportSave(const CarSave& save) {
+    if (save.picture) {
+        auto pending = m_PendingPictures.find(save.pictureName);
+        if (pending != m_PendingPictures.end() && pending->second == save.picture)
+            m_PendingPictures.erase(pending);
+    }
+    if (!save.pictureFine && save.named && save.car->_BodyName == save.pictureName)
+        save.car->_BodyName.clear();
+    *save.saved = save.listOk && save.pictureFine;
 }
 
 bool MgrData::DeleteCar(std::shared_ptr<CarData> car) {
     LoadCars();
     if (!car) return false;
     std::erase(_CarDatas, car);
-    bool listOk = WriteList();
-    if (listOk)
-        DeletePicture(*car);
-    else
-        eng::Log::Warning("Kept the picture of the deleted car until the garage can be saved");
-    return listOk;
+    m_Prefetch.reset();
+    auto save = std::make_shared<CarSave>();
+    save->cars = ListCopy();
+    DoomedPicture picture = Doom(*car);
+    m_Saves.Post(
+        [this, save, picture] {
+            save->listOk = WriteList(save->cars);
+            if (save->listOk)
+                DeletePicture(picture);
+            else
+                eng::Log::Warning("Kept the picture of the deleted car until the garage can be saved");
+        },
+        {});
+    FinishSaves();
+    return save->listOk;
 }
 
-std::optional<eng::Image> MgrData::LoadBodyPicture(const CarData& car) const {
-    if (car._BodyName.empty()) return std::nullopt;
-    if (!IsBodyName(car._BodyName)) {
-        eng::Log::Warning("Did not open the picture \"" + car._BodyName +
-                          "\": it is not a body picture name");
+std::optional<eng::Image> MgrData::LoadBodyPicture(const CarData& car) {
+    const std::string& name = car._BodyName;
+    if (name.empty()) return std::nullopt;
+    if (!IsBodyName(name)) {
+        eng::Log::Warning("Did not open the picture \"" + name + "\": it is not a body picture name");
         return std::nullopt;
     }
-    return eng::Image::ReadPng(PicturePath(car._BodyName));
+    if (auto pending = m_PendingPictures.find(name); pending != m_PendingPictures.end())
+        return *pending->second;
+    if (m_Prefetch && m_Prefetch->name == name) {
+        std::shared_ptr<BodyPrefetch> prefetch = std::move(m_Prefetch);
+        m_Decodes.Finish(); // done long ago behind the cover; its log lines are written now
+        return std::move(prefetch->image);
+    }
+    return eng::Image::ReadPng(PicturePath(name));
+}
+
+void MgrData::PrefetchBodyPicture(const std::string& sceneName) {
+    m_Prefetch.reset();
+    if (!_Car || !IsBodyName(_Car->_BodyName) || m_PendingPictures.count(_Car->_BodyName)) return;
+    auto prefetch = std::make_shared<BodyPrefetch>();
+    prefetch->name = _Car->_BodyName;
+    prefetch->scene = sceneName;
+    if (eng::Engine::Exists())
+        if (const eng::Scene* active = eng::Engine::Get().Scenes().ActiveScene())
+            prefetch->fromScene = active->Handle();
+    m_Decodes.Post(
+        [prefetch, path = PicturePath(prefetch->name)] { prefetch->image = eng::Image::ReadPng(path); });
+    m_Prefetch = std::move(prefetch);
 }

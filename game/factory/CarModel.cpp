@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIEventListener.h"
+#include "game/car/CarDresser.h"
 #include "game/car/JointPair.h"
 #include "game/core/App.h"
 #include "game/core/FadeScene.h"
@@ -69,8 +70,7 @@ void CarModel::Awake() {
 }
 
 void CarModel::Start() {
-    if (auto* body = GetObject().GetComponent<eng::Rigidbody2D>(); body && _GCenter)
-        body->SetCenterOfMass(_GCenter->GetTransform().LocalPosition().XY());
+    CarDresser(GetObject()).SetCentreOfMass(_GCenter.Get());
     m_LastTouchTime = Now();
     m_Builder = MS_Builder::Current();
     AssembleFromRecord();
@@ -106,20 +106,15 @@ void CarModel::AssembleBodyPicture(const CarData& car) {
     }
     // The surface paints on a copy: the template's picture is shared by every copy of the template.
     std::shared_ptr<eng::Texture> source = unpainted;
-    if (!car._BodyName.empty())
-        if (auto picture = App::Data()->LoadBodyPicture(car)) {
-            if (picture->Width() != unpainted->Width() || picture->Height() != unpainted->Height()) {
-                App::LogWarning("CarModel: the body picture " + car._BodyName + " is " +
-                                std::to_string(picture->Width()) + "x" + std::to_string(picture->Height()) +
-                                ", not " + std::to_string(unpainted->Width()) + "x" +
-                                std::to_string(unpainted->Height()) + "; showing the unpainted body");
-            } else {
-                std::vector<uint8_t> rgba(picture->Data(), picture->Data() + picture->SizeInBytes());
-                source = std::make_shared<eng::Texture>(picture->Width(), picture->Height(), std::move(rgba),
-                                                        eng::RowOrder::TopDown);
-                source->SetName(car._BodyName);
-            }
-        }
+    if (std::shared_ptr<eng::Texture> painted = CarDresser::PaintedBody(car)) {
+        if (painted->Width() != unpainted->Width() || painted->Height() != unpainted->Height())
+            App::LogWarning("CarModel: the body picture " + car._BodyName + " is " +
+                            std::to_string(painted->Width()) + "x" + std::to_string(painted->Height()) +
+                            ", not " + std::to_string(unpainted->Width()) + "x" +
+                            std::to_string(unpainted->Height()) + "; showing the unpainted body");
+        else
+            source = painted;
+    }
     surface->LoadPixels(source);
     surface->BuildQuad();
 }
@@ -150,9 +145,7 @@ void CarModel::AssembleWheel(eng::Ref<Wheel>& slot, int id, eng::WheelJoint2D* j
     w->GetTransform().SetPosition(position);
     if (eng::Object* bottom = w->_Bottom.Get()) bottom->SetActive(false);
     slot = w;
-    auto* body = w->GetObject().GetComponent<eng::Rigidbody2D>();
-    if (joint) joint->SetConnectedBody(body);
-    if (spring) spring->SetConnectedBody(body);
+    CarDresser::Connect(w->GetObject().GetComponent<eng::Rigidbody2D>(), joint, spring);
     DelayOn(*w, AssemblyBindDelay, [](Wheel& wheel) { wheel.SetState(DragState::Binding); });
 }
 
@@ -160,13 +153,10 @@ void CarModel::AssembleTopLight(const CarData& car) {
     if (Decorate* old = _TopLight.Get()) eng::Destroy(&old->GetObject());
     _TopLight.Reset();
     MS_Builder* builder = m_Builder.Get();
-    const auto* tmpl =
-        builder ? TemplateAt(builder->_TopLightsPrefabs, car._TopLightID, "top light") : nullptr;
-    eng::Object* parent = _TopLightPos ? _TopLightPos.Get() : &GetObject();
-    eng::Object* light = tmpl ? eng::Instantiate(tmpl->Get(), parent) : nullptr;
+    if (!builder) return;
+    CarDresser dresser(GetObject());
+    eng::Object* light = dresser.AddTopLight(builder->_TopLightsPrefabs, car._TopLightID, _TopLightPos.Get());
     if (!light) return;
-    light->GetTransform().SetLocalPosition({});
-    light->GetTransform().SetLocalScale(eng::Vector3::One());
     _TopLight = light->GetComponent<Decorate>();
     if (Decorate* d = _TopLight.Get())
         DelayOn(*d, AssemblyBindDelay, [](Decorate& deco) { deco.SetState(DragState::Binding); });
@@ -175,30 +165,15 @@ void CarModel::AssembleTopLight(const CarData& car) {
 void CarModel::AssembleDecorations(const CarData& car) {
     MS_Builder* builder = m_Builder.Get();
     if (!builder) return;
-    struct Kind {
-        const std::vector<DecorateData>& records;
-        const std::vector<eng::Asset<eng::Template>>& templates;
-        const char* what;
-    };
-    for (const Kind& kind : {Kind{car._Rockets, builder->_RocketsPrefabs, "rocket"},
-                             Kind{car._Smokes, builder->_SmokesPrefabs, "smoke"},
-                             Kind{car._Props, builder->_PropsPrefabs, "prop"}})
-        for (const DecorateData& record : kind.records) {
-            const auto* tmpl = TemplateAt(kind.templates, record._ID, kind.what);
-            eng::Object* o = tmpl ? eng::Instantiate(tmpl->Get(), &GetObject()) : nullptr;
-            if (!o) continue;
-            eng::Transform& t = o->GetTransform();
-            t.SetLocalPosition(record._Pos);
-            // A record made before the decoration was turned holds an all-zero rotation: no turn.
-            const eng::Quaternion& r = record._Rot;
-            bool zero = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 0;
-            t.SetLocalRotation(zero ? eng::Quaternion::Identity() : r);
-            t.SetLocalScale(eng::Vector3::One() * Decorate::MountedScale);
-            Decorate* d = o->GetComponent<Decorate>();
-            if (!d) continue;
-            if (auto* sprite = d->Renderer()) sprite->_SortingOrder = record._Ord;
+    CarDresser dresser(GetObject());
+    // Each part counts as mounted a moment after assembly, as if the child had just put it there.
+    auto mount = [](eng::Object& o, const DecorateData&) {
+        if (Decorate* d = o.GetComponent<Decorate>())
             DelayOn(*d, AssemblyBindDelay, [](Decorate& deco) { deco.SetState(DragState::Binding); });
-        }
+    };
+    dresser.AddDecorations(car._Rockets, builder->_RocketsPrefabs, "rocket", Decorate::MountedScale, mount);
+    dresser.AddDecorations(car._Smokes, builder->_SmokesPrefabs, "smoke", Decorate::MountedScale, mount);
+    dresser.AddDecorations(car._Props, builder->_PropsPrefabs, "prop", Decorate::MountedScale, mount);
 }
 
 void CarModel::CreateDriver() {
@@ -296,10 +271,9 @@ void CarModel::BindWheel(Wheel& w, bool left) {
 }
 
 void CarModel::ConnectWheel(Wheel& w, bool left) {
-    auto* body = w.GetObject().GetComponent<eng::Rigidbody2D>();
-    if (eng::WheelJoint2D* joint = (left ? _LeftWheelJoint : _RightWheelJoint).Get())
-        joint->SetConnectedBody(body);
-    if (eng::HingeJoint2D* spring = (left ? _LeftSpring : _RightSpring).Get()) spring->SetConnectedBody(body);
+    CarDresser::Connect(w.GetObject().GetComponent<eng::Rigidbody2D>(),
+                        (left ? _LeftWheelJoint : _RightWheelJoint).Get(),
+                        (left ? _LeftSpring : _RightSpring).Get());
     eng::Ref<Wheel>& slot = left ? _LeftWheel : _RightWheel;
     if (Wheel* old = slot.Get(); old && old != &w) old->SetState(DragState::Destroy);
     slot = &w;

@@ -9,7 +9,6 @@
 #include "engine/image/Image.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/tween/ScaleTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TweenAlpha.h"
@@ -34,7 +33,6 @@
 #include "game/levels/Detection.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -110,9 +108,9 @@ void MS_Builder::OnEnable() {
     if (MgrLevel* level = m_Level.Get())
         m_LoadRequestedId =
             level->LoadRequested.Add(this, [this](const std::string& name) { OnLeaving(name); });
-    // A phone kills a backgrounded app without warning: the car is kept before it goes.
+    // A phone kills a backgrounded app without warning: the car is on disk before it goes.
     m_LifecycleId = eng::AppLifecycle::Add(this, [this](eng::AppLifecycleEvent e) {
-        if (e != eng::AppLifecycleEvent::Resumed) SaveCar();
+        if (e != eng::AppLifecycleEvent::Resumed) SaveCar(SaveWait::UntilWritten);
     });
 }
 
@@ -572,21 +570,19 @@ void MS_Builder::StoreDecorations() {
     }
 }
 
-bool MS_Builder::SaveCar() {
+bool MS_Builder::SaveCar(SaveWait wait) {
     MgrData* data = App::Data();
     if (!data) return false;
     StoreDecorations();
-    eng::Image picture;
-    if (std::shared_ptr<eng::Texture> painted = _AreaPaint ? _AreaPaint->GetTexture() : nullptr) {
-        const eng::Texture& texture = *painted;
-        std::vector<uint8_t> rgba = texture.CopyPixels(eng::RowOrder::TopDown);
-        picture = eng::Image(texture.Width(), texture.Height());
-        std::memcpy(picture.Data(), rgba.data(), std::min(rgba.size(), picture.SizeInBytes()));
-    }
-    return data->SaveCurrentCar(picture);
+    // Only the copy of the pixels is the main thread's; encoding and writing go to the save worker.
+    eng::Image picture = _AreaPaint ? _AreaPaint->Picture() : eng::Image();
+    if (wait == SaveWait::UntilWritten) return data->SaveCurrentCar(picture);
+    data->SaveCurrentCarInBackground(std::move(picture));
+    return true;
 }
 
 void MS_Builder::OnLeaving(const std::string&) {
-    SaveCar();
+    // The frame that starts the fade stays smooth; the next scene reads the car from memory.
+    SaveCar(SaveWait::Background);
     StopListening();
 }

@@ -138,9 +138,12 @@ public:
     void ResumePainting();
 
     // ---- Leaving ----
-    /// Writes the mounted decorations into the car record and saves the car with its picture.
-    /// False (with a log line) when the car could not be saved.
-    bool SaveCar();
+    /// Writes the mounted decorations into the car record and saves the car with its picture: in
+    /// the background (the garage's list changes at once, the files follow on the save worker), or
+    /// waiting for the disk when the app may end next. Waiting, false (with a log line) when the car
+    /// could not be saved.
+    enum class SaveWait { Background, UntilWritten };
+    bool SaveCar(SaveWait wait);
     /// A scene change was accepted: save, and stop listening.
     void OnLeaving(const std::string& sceneName);
 

@@ -4,22 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/WheelJoint2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIEventListener.h"
-#include "game/car/JointPair.h"
+#include "game/car/CarDresser.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
 #include "game/core/MgrTool.h"
 #include "game/data/MgrData.h"
-#include "game/data/TemplateIndex.h"
 #include "game/factory/CarPictureButton.h"
 #include "game/factory/MS_NewCar.h"
 #include "game/levels/Grid.h"
@@ -29,23 +24,7 @@ void PhotoCar::Preloads(std::vector<std::string>& names) {
 }
 
 void PhotoCar::Describe(eng::Fields<PhotoCar>& f) {
-    f.Add("_WheelPrefabs", &PhotoCar::_WheelPrefabs)
-        .Add("_TopLightPrefabs", &PhotoCar::_TopLightPrefabs)
-        .Add("_RocketPrefabs", &PhotoCar::_RocketPrefabs)
-        .Add("_SmokePrefabs", &PhotoCar::_SmokePrefabs)
-        .Add("_PropPrefabs", &PhotoCar::_PropPrefabs)
-        .Add("_LeftWheel", &PhotoCar::_LeftWheel)
-        .Add("_RightWheel", &PhotoCar::_RightWheel)
-        .Add("_LeftWheelJoint", &PhotoCar::_LeftWheelJoint)
-        .Add("_RightWheelJoint", &PhotoCar::_RightWheelJoint)
-        .Add("_LeftWheelSpring", &PhotoCar::_LeftWheelSpring)
-        .Add("_RightWheelSpring", &PhotoCar::_RightWheelSpring)
-        .Add("_TopLight", &PhotoCar::_TopLight)
-        .Add("_TopLightPos", &PhotoCar::_TopLightPos)
-        .Add("_GCenter", &PhotoCar::_GCenter)
-        .Add("_Body", &PhotoCar::_Body)
-        .Add("_Mask", &PhotoCar::_Mask)
-        .Add("_Delete", &PhotoCar::_Delete);
+    f.Add("_Mask", &PhotoCar::_Mask).Add("_Delete", &PhotoCar::_Delete);
 }
 
 namespace {
@@ -54,27 +33,12 @@ void PlayClick() {
     if (MgrAudio* audio = App::Audio()) audio->PlayOneShot("delete_confirm", 1, 1);
 }
 
-/// Out of the world at once, so nothing new meets it in this frame's steps.
-void RemoveNow(eng::Ref<eng::Object>& handle) {
-    if (eng::Object* old = handle.Get()) {
-        old->SetActive(false);
-        eng::Destroy(old);
-    }
-    handle.Reset();
-}
-
 } // namespace
-
-void PhotoCar::Awake() {
-    TakeJointPairInOrder(GetObject(), _LeftWheelJoint, _RightWheelJoint);
-    TakeJointPairInOrder(GetObject(), _LeftWheelSpring, _RightWheelSpring);
-}
 
 void PhotoCar::Start() {
     SetState(PhotoState::Open);
     m_Garage.Reset(dynamic_cast<MS_NewCar*>(App::CurrentScene()));
-    if (auto* body = GetObject().GetComponent<eng::Rigidbody2D>(); body && _GCenter)
-        body->SetCenterOfMass(_GCenter->GetTransform().LocalPosition().XY());
+    CarDresser(GetObject()).SetCentreOfMass(_GCenter.Get());
     // The handle turns empty when the tile is deleted first: the freeze then touches nothing.
     eng::Ref<PhotoCar> self(this);
     if (MgrTool* tool = App::Tool())
@@ -93,80 +57,15 @@ void PhotoCar::Show(std::shared_ptr<CarData> record) {
         return;
     }
     const CarData& car = *m_Car;
-    ShowBody(car);
-    ShowTopLight(car);
-    ReplaceWheel(_LeftWheel, car._LeftWheelID, _LeftWheelJoint.Get(), _LeftWheelSpring.Get());
-    ReplaceWheel(_RightWheel, car._RightWheelID, _RightWheelJoint.Get(), _RightWheelSpring.Get());
-    AddDecorations(car._Rockets, _RocketPrefabs, "rocket", true);
-    AddDecorations(car._Smokes, _SmokePrefabs, "smoke", false);
-    AddDecorations(car._Props, _PropPrefabs, "prop", false);
-}
-
-void PhotoCar::ShowBody(const CarData& car) {
-    if (car._BodyName.empty() || !_Body) return; // never painted: the template's body
-    auto* renderer = _Body->GetComponent<eng::SpriteRenderer>();
-    MgrData* data = App::Data();
-    std::optional<eng::Image> picture = data ? data->LoadBodyPicture(car) : std::nullopt;
-    if (!picture || picture->Empty()) {
+    if (!ShowPaintedBody(car))
         eng::Log::Warning("The garage shows the car with the picture " + car._BodyName + " unpainted");
-        return;
-    }
-    if (!renderer) return;
-    std::vector<uint8_t> rgba(picture->Data(), picture->Data() + picture->SizeInBytes());
-    auto texture = std::make_shared<eng::Texture>(picture->Width(), picture->Height(), std::move(rgba),
-                                                  eng::RowOrder::TopDown);
-    texture->SetName(car._BodyName);
-    renderer->SetSprite(eng::Sprite::FromTexture(texture));
-}
-
-void PhotoCar::ShowTopLight(const CarData& car) {
-    // The template's light goes whether or not the record has one: a car without a top light has none.
-    RemoveNow(_TopLight);
-    if (car._TopLightID < 0) return;
-    const auto* tmpl = TemplateAt(_TopLightPrefabs, car._TopLightID, "top light");
-    eng::Object* parent = _TopLightPos ? _TopLightPos.Get() : &GetObject();
-    eng::Object* light = tmpl ? eng::Instantiate(tmpl->Get(), parent) : nullptr;
-    if (!light) return;
-    light->GetTransform().SetLocalPosition({});
-    light->GetTransform().SetLocalScale(eng::Vector3::One());
-    _TopLight = light;
-}
-
-void PhotoCar::ReplaceWheel(eng::Ref<eng::Object>& wheel, int id, eng::WheelJoint2D* joint,
-                            eng::HingeJoint2D* spring) {
-    RemoveNow(wheel);
-    const auto* tmpl = TemplateAt(_WheelPrefabs, id, "wheel");
-    eng::Object* made = tmpl ? eng::Instantiate(tmpl->Get(), &GetObject()) : nullptr;
-    if (!made) return;
-    // Started where the suspension holds it, so the joint does not fling the wheel into place.
-    made->GetTransform().SetLocalPosition(joint ? eng::Vector3(joint->Anchor()) : eng::Vector3{});
-    made->GetTransform().SetLocalScale(eng::Vector3::One());
-    wheel = made;
-    auto* body = made->GetComponent<eng::Rigidbody2D>();
-    if (joint) joint->SetConnectedBody(body);
-    if (spring) spring->SetConnectedBody(body);
-    if (body) body->SetFreezeRotation(true);
-}
-
-void PhotoCar::AddDecorations(const std::vector<DecorateData>& list,
-                              const std::vector<eng::Asset<eng::Template>>& prefabs, const char* what,
-                              bool rocket) {
-    for (const DecorateData& d : list) {
-        const auto* tmpl = TemplateAt(prefabs, d._ID, what);
-        eng::Object* deco = tmpl ? eng::Instantiate(tmpl->Get(), &GetObject()) : nullptr;
-        if (!deco) continue;
-        eng::Transform& t = deco->GetTransform();
-        t.SetLocalPosition(d._Pos);
-        // A record made before the decoration was turned holds an all-zero rotation: no turn.
-        const eng::Quaternion& r = d._Rot;
-        bool zero = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 0;
-        t.SetLocalRotation(zero ? eng::Quaternion::Identity() : r);
-        t.SetLocalScale(eng::Vector3::One());
-        if (auto* sprite = deco->GetComponent<eng::SpriteRenderer>()) sprite->_SortingOrder = d._Ord;
-        if (rocket && t.ChildCount() > 0)
-            if (auto* flame = t.Child(0)->GetObject().GetComponent<eng::SpriteRenderer>())
-                flame->_SortingOrder = d._Ord - 1;
-    }
+    ReplaceTopLight(car._TopLightID);
+    ReplaceWheels(car);
+    // The photo's wheels stand still on the tile's floor.
+    for (eng::Object* wheel : {_LeftWheel.Get(), _RightWheel.Get()})
+        if (auto* body = wheel ? wheel->GetComponent<eng::Rigidbody2D>() : nullptr)
+            body->SetFreezeRotation(true);
+    AddDecorations(car, 1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

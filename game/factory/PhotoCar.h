@@ -3,14 +3,11 @@
 // on its tile's floor for one second and is then frozen like a photograph. A tap on its mask opens the
 // car in the factory; in delete mode the mask covers it and two taps on the delete sign remove it.
 //
-// The template carries on its root the body's Rigidbody2D, two WheelJoint2D (left, then right) and
-// two HingeJoint2D (left, then right), as the drivable car does; `_Mask` and `_Delete` are buttons on
+// The template is laid out as the drivable car's (CarParts.h); `_Mask` and `_Delete` are buttons on
 // the tile beside the photo car (its parent), so their colliders never touch the car's physics.
-#include "engine/core/Asset.h"
-#include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Template.h"
+#include "game/car/CarParts.h"
 #include "game/data/CarData.h"
 
 #include <memory>
@@ -18,15 +15,13 @@
 #include <vector>
 
 namespace eng {
-class HingeJoint2D;
 class Object;
-class WheelJoint2D;
 } // namespace eng
 class MS_NewCar;
 
-class PhotoCar : public eng::Component {
+class PhotoCar : public CarParts {
 public:
-    using Base = eng::Component;
+    using Base = CarParts;
     static constexpr const char* TypeName = "PhotoCar";
     /// The sounds its code plays by name, decoded with every scene that holds one.
     static void Preloads(std::vector<std::string>& names);
@@ -39,26 +34,7 @@ public:
     /// Seconds the mask takes to fade in or out.
     static constexpr float MaskFadeSeconds = 0.1f;
 
-    // ---- Settings (the tile template) ----
-    std::vector<eng::Asset<eng::Template>> _WheelPrefabs;
-    std::vector<eng::Asset<eng::Template>> _TopLightPrefabs;
-    std::vector<eng::Asset<eng::Template>> _RocketPrefabs;
-    std::vector<eng::Asset<eng::Template>> _SmokePrefabs;
-    std::vector<eng::Asset<eng::Template>> _PropPrefabs;
-    /// Placeholder wheels, replaced by the record's; then the photo's wheels.
-    eng::Ref<eng::Object> _LeftWheel;
-    eng::Ref<eng::Object> _RightWheel;
-    eng::Ref<eng::WheelJoint2D> _LeftWheelJoint;
-    eng::Ref<eng::WheelJoint2D> _RightWheelJoint;
-    eng::Ref<eng::HingeJoint2D> _LeftWheelSpring;
-    eng::Ref<eng::HingeJoint2D> _RightWheelSpring;
-    /// The template's own top light, always removed by Show.
-    eng::Ref<eng::Object> _TopLight;
-    eng::Ref<eng::Object> _TopLightPos;
-    /// Its local (x, y) is the body's centre of mass.
-    eng::Ref<eng::Object> _GCenter;
-    /// Shows the body picture.
-    eng::Ref<eng::Object> _Body;
+    // ---- Settings (the tile template), besides the parts (the template's top light always goes) ----
     /// Covers the photo: its tap opens the car; opaque in delete mode.
     eng::Ref<eng::Object> _Mask;
     /// The delete sign.
@@ -83,17 +59,10 @@ public:
     const std::shared_ptr<CarData>& Record() const { return m_Car; }
     bool Frozen() const { return m_Frozen; }
 
-    void Awake() override;
     /// Opens for taps, sets the centre of mass and schedules the freeze.
     void Start() override;
 
 private:
-    void ShowBody(const CarData& car);
-    void ShowTopLight(const CarData& car);
-    void ReplaceWheel(eng::Ref<eng::Object>& wheel, int id, eng::WheelJoint2D* joint,
-                      eng::HingeJoint2D* spring);
-    void AddDecorations(const std::vector<DecorateData>& list,
-                        const std::vector<eng::Asset<eng::Template>>& prefabs, const char* what, bool rocket);
     void SetOnlyClick(eng::Object* button, void (PhotoCar::*handler)());
     void RemoveClicks(eng::Object* button);
     void FadeMask(float alpha);

@@ -4,38 +4,19 @@
 # mechanism's needs (the lift's upper road, the spring bridge's pit and ledge, the plank's drop) and copies of the mechanism templates from "Prefabs/Levels/".
 # Usage: scripts/level-content/mechanism_levels.py content/Scenes, then import-scenes.py content exp3 exp4 exp5
 # (this made the first layouts; the maps are the source now, and a rerun replaces them).
-import math, os, sys
+import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levels import bumps, level, r2, write
-
-def ramp(x0, x1, y0, y1):
-    """A raised-cosine slope from (x0, y0) to (x1, y1), sampled every unit."""
-    n = max(2, int(x1 - x0) + 1)
-    return [[r2(x0 + (x1 - x0) * i / (n - 1)), r2(y0 + (y1 - y0) * 0.5 * (1 - math.cos(math.pi * i / (n - 1))))]
-            for i in range(n)]
+from content_kit import cut_level, ground_at, ramp
+from levels import r2, write
 
 def build(name, length, hills, seed, coins_at, kinds, sites, mechanisms):
     """`sites`: (x0, x1, points) pieces of ground replacing the hills between x0 and x1;
     `mechanisms`: (template, x, y, fields) copies."""
-    doc = level(name, length, bumps(hills), seed, coins_at, kinds)
+    doc, pts, scenery = cut_level(name, length, hills, seed, coins_at, kinds, sites)
     objs = doc["objects"]
-    ground = next(o for o in objs if o["name"] == "Ground")
-    pts = ground["components"][0]["_Points"]
-    for x0, x1, piece in sites:
-        pts = [p for p in pts if p[0] < x0] + piece + [p for p in pts if p[0] > x1]
-    ground["components"][0]["_Points"] = pts
-    def gy(x):
-        for a, b in zip(pts, pts[1:]):
-            if a[0] <= x <= b[0] and b[0] > a[0]:
-                return a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
-        return 0.0
-    # Scenery and coins follow the cut ground; none stands inside a mechanism.
-    def clear(x):
-        return all(not (x0 - 2 <= x <= x1 + 2) for x0, x1, _ in sites)
-    scenery = next(o for o in objs if o["name"] == "Scenery")
-    scenery["children"] = [p for p in scenery["children"] if clear(p["position"][0])]
+    # Coins follow the cut ground.
     for c in next(o for o in objs if o["name"] == "Coins")["children"]:
-        c["position"][1] = r2(gy(c["position"][0]) + 1.6)
+        c["position"][1] = r2(ground_at(pts, c["position"][0], 0.0) + 1.6)
     track = {"name": "Mechanisms", "children": []}
     for i, (template, x, y, fields) in enumerate(mechanisms):
         o = {"name": template.split("/")[-1] + " %d" % i, "template": "Prefabs/Levels/" + template,

@@ -5,67 +5,29 @@
 # props to exp1. The camera, far hills, clouds and the level objects come from exp4's map. The maps
 # are the source afterwards: run levelconv (scripts/gen-content.sh) to make their scenes.
 # Usage: scripts/level-content/prop_levels.py (from the repository root)
-import copy, json, math
+import json, math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_kit import Map, point_object, polyline, prop, write
 
 LEVELS = 'content/Levels/'
-ORIGIN_X, ORIGIN_Y = -32.0, 14.0
+ORIGIN = (-32.0, 14.0)
 PROPS = json.load(open(LEVELS + 'Props.tsj'))
 GID = {t['image'].split('/')[-1][:-4]: PROPS_FIRST + t['id'] for PROPS_FIRST in [1] for t in PROPS['tiles']}
 LEVEL_GID = {'Coin': 39, 'Gate': 45}
 
 
-def px(x):
-    return round((x - ORIGIN_X) * 100, 1)
-
-
-def py(y):
-    return round((ORIGIN_Y - y) * 100, 1)
-
-
-def prop(kind, value):
-    t = {bool: 'bool', int: 'int', float: 'float', str: 'string'}[type(value)]
-    return {'name': kind, 'type': t, 'value': value}
-
-
-class Map:
-    def __init__(self, base):
-        self.m = json.load(open(LEVELS + base + '.tmj'))
-        self.next = 1
-        for layer in self.m['layers']:
-            for o in layer.get('objects', []):
-                o['id'] = self.take()
-
-    def take(self):
-        self.next += 1
-        return self.next - 1
-
-    def layer(self, name):
-        return next(layer for layer in self.m['layers'] if layer['name'] == name)
-
-    def point(self, name, kind, x, y, **props):
-        o = {'height': 0, 'id': self.take(), 'name': name, 'point': True, 'rotation': 0, 'type': kind,
-             'visible': True, 'width': 0, 'x': px(x), 'y': py(y)}
-        if props: o['properties'] = [prop(k, v) for k, v in props.items()]
-        return o
-
-    def tile(self, name, kind, picture, x, y, scale=1.0, flip=False, gids=None, **props):
-        gid = (gids or GID)[picture]
-        tiles = PROPS['tiles'] if gids is None else None
-        w = h = 100
-        if tiles:
-            t = next(t for t in tiles if t['image'].endswith('/' + picture + '.png'))
-            w, h = t['imagewidth'] * scale, t['imageheight'] * scale
-        o = {'gid': gid | (0x80000000 if flip else 0), 'height': h, 'id': self.take(), 'name': name, 'rotation': 0,
-             'type': kind, 'visible': True, 'width': w, 'x': px(x), 'y': py(y)}
-        if props: o['properties'] = [prop(k, v) for k, v in props.items()]
-        return o
-
-    def save(self, name):
-        self.m['nextobjectid'] = self.next
-        self.m['nextlayerid'] = max(layer['id'] for layer in self.m['layers']) + 1
-        with open(LEVELS + name + '.tmj', 'w') as f:
-            json.dump(self.m, f, indent=1)
-            f.write('\n')
+def tile(m, name, kind, picture, x, y, scale=1.0, flip=False, gids=None, **props):
+    """A tile object of `m` showing `picture` (of the props' tile set, or of `gids`) at world (x, y)."""
+    gid = (gids or GID)[picture]
+    tiles = PROPS['tiles'] if gids is None else None
+    w = h = 100
+    if tiles:
+        t = next(t for t in tiles if t['image'].endswith('/' + picture + '.png'))
+        w, h = t['imagewidth'] * scale, t['imageheight'] * scale
+    o = {'gid': gid | (0x80000000 if flip else 0), 'height': h, 'id': m.take(), 'name': name, 'rotation': 0,
+         'type': kind, 'visible': True, 'width': w, 'x': m.px(x), 'y': m.py(y)}
+    if props: o['properties'] = [prop(k, v) for k, v in props.items()]
+    return o
 
 
 def bump(x, at, height, width):
@@ -76,38 +38,28 @@ def bump(x, at, height, width):
 
 def build(name, base, end, ground, props, scenery, coins, extra_layers=()):
     """A level from `base`'s map: ground y = ground(x) from -30 to end + 40, the gate at `end`."""
-    m = Map(base)
+    m = Map(base, ORIGIN)
     number = int(name[3:])
     for p in m.m['properties']:
         if p['name'] == 'card': p['value'] = 'Textures/UI/Garage#Card%d' % (number - 1)
     xs = [float(x) for x in range(-30, int(end + 40) + 1)]
-    poly = [{'x': round(x * 100, 1), 'y': round(-ground(x) * 100, 1)} for x in xs]
     terrain = m.layer('Terrain')['objects']
     for o in terrain:
-        if o['name'] == 'Ground': o['polyline'] = poly
-        if o['name'] == 'Wall Right': o['polyline'] = [{'x': px(end + 13) - 3200, 'y': 200},
-                                                        {'x': px(end + 13) - 3200, 'y': -4000}]
-    for o in m.layer('View')['objects']:
-        for p in o.get('properties', []):
-            if p['name'] == '_MaxXAndY': p['value']['x'] = round(end + 20.333, 3)
+        if o['name'] == 'Ground': o['polyline'] = polyline([(x, ground(x)) for x in xs])
+        if o['name'] == 'Wall Right': o['polyline'] = [{'x': m.px(end + 13) - 3200, 'y': 200},
+                                                        {'x': m.px(end + 13) - 3200, 'y': -4000}]
+    m.set_view_end(end)
     m.m['width'] = int(end + 70)
-    level = m.layer('Level')
-    pre = next(o for o in level['objects'] if o['name'] == 'PreEnd')
-    pre['x'], pre['y'] = px(end - 14), py(ground(end - 14) + 3)
-    dest = next(o for o in level['objects'] if o['name'] == 'Destination')
-    dest['x'], dest['y'] = px(end), py(ground(end) + 1.75)
-    for p in dest['properties']:
-        if p['name'] == '_PreEndTri': p['value'] = pre['id']
-        if p['name'] == '_SceneName': p['value'] = name
+    m.set_goal(name, end - 14, end, ground(end - 14) + 3, ground(end) + 1.75)
     layers = []
     for layer in m.m['layers']:
         if layer['name'] == 'Scenery':
-            layer['objects'] = [m.tile('%s %d' % (pic, i), 'SpriteRenderer', pic, x, ground(x) + dy, s, flip,
-                                       _SortingOrder=order)
+            layer['objects'] = [tile(m, '%s %d' % (pic, i), 'SpriteRenderer', pic, x, ground(x) + dy, s, flip,
+                                     _SortingOrder=order)
                                 for i, (pic, x, dy, s, flip, order) in enumerate(scenery)]
         if layer['name'] == 'Coins':
-            layer['objects'] = [m.tile('Coin %d' % i, 'Prefabs/Levels/Coin', 'Coin', x, ground(x) + 1.6,
-                                       gids=LEVEL_GID) for i, x in enumerate(coins)]
+            layer['objects'] = [tile(m, 'Coin %d' % i, 'Prefabs/Levels/Coin', 'Coin', x, ground(x) + 1.6,
+                                     gids=LEVEL_GID) for i, x in enumerate(coins)]
         if layer['name'] == 'Mechanisms':
             layer['name'] = 'Props'
             layer['objects'] = [make(m) for make in props]
@@ -125,7 +77,7 @@ def place(kind, name, x, y, **props):
 
 
 def picture(kind, name, pic, x, y, **props):
-    return lambda m: m.tile(name, 'Prefabs/Levels/' + kind, pic, x, y, **props)
+    return lambda m: tile(m, name, 'Prefabs/Levels/' + kind, pic, x, y, **props)
 
 
 def trees(spots, ground):
@@ -220,9 +172,8 @@ def add_fish(name, layer_name, spots):
     next_id = min(old) if old else m['nextobjectid']
     objects = []
     for kind, x, y in spots:
-        objects.append({'height': 0, 'id': next_id, 'name': '%s %d' % (kind, len(objects)), 'point': True,
-                        'rotation': 0, 'type': 'Prefabs/Levels/' + kind, 'visible': True, 'width': 0,
-                        'x': round((x - ox) * 100, 1), 'y': round((oy - y) * 100, 1)})
+        objects.append(point_object(next_id, '%s %d' % (kind, len(objects)), 'Prefabs/Levels/' + kind,
+                                    round((x - ox) * 100, 1), round((oy - y) * 100, 1)))
         next_id += 1
     at = next(i for i, layer in enumerate(layers) if layer['name'] == 'Level')
     layers.insert(at, {'draworder': 'topdown', 'id': max(layer['id'] for layer in layers) + 1, 'name': layer_name,
@@ -230,9 +181,7 @@ def add_fish(name, layer_name, spots):
     m['layers'] = layers
     m['nextobjectid'] = next_id
     m['nextlayerid'] = max(layer['id'] for layer in layers) + 1
-    with open(path, 'w') as f:
-        json.dump(m, f, indent=1)
-        f.write('\n')
+    write(path, m)
 
 
 # The pond's water spans x 27.6..37.2 with its top at the road and a basin 1 deep.

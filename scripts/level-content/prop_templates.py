@@ -3,26 +3,13 @@
 # Dandelion,IronWheel,Fireworks,Fish,FishSchool,HangingChain}.json and their animation clips under
 # content/Animations/Levels/.
 # Usage: scripts/level-content/prop_templates.py (from the repository root)
-import json, math
+import math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_kit import obj, saver, sprites, write
 
-OUT = 'content/Prefabs/Levels/'
 ANIM = 'content/Animations/Levels/'
-P = 'Textures/Props#'
-
-
-def spr(name, order=8, **kw):
-    d = {"type": "SpriteRenderer", "_Sprite": P + name, "_SortingOrder": order}
-    d.update(kw)
-    return d
-
-
-def obj(name, pos=None, comps=(), children=(), **kw):
-    o = {"name": name}
-    o.update(kw)
-    if pos is not None: o["position"] = pos
-    if comps: o["components"] = list(comps)
-    if children: o["children"] = list(children)
-    return o
+spr = sprites('Textures/Props#')
+save = saver('content/Prefabs/Levels/')
 
 
 def body(kind="Dynamic", **kw):
@@ -31,18 +18,10 @@ def body(kind="Dynamic", **kw):
     return d
 
 
-def save(name, o):
-    with open(OUT + name + '.json', 'w') as f:
-        json.dump(o, f, indent=1)
-        f.write('\n')
-
-
 def clip(name, length, curves, events=(), loop=False):
     d = {"length": length, "loop": loop, "curves": curves}
     if events: d["events"] = list(events)
-    with open(ANIM + name + '.json', 'w') as f:
-        json.dump(d, f, indent=1)
-        f.write('\n')
+    write(ANIM + name + '.json', d)
 
 
 def curve(path, prop, keys, ease=None):
@@ -56,15 +35,15 @@ def event(t, function, text=""):
 
 
 # Knock-through props: a box and a bone standing on the road; the car shoves them, then drives through.
-save('Box', obj('Box', comps=[
+save(obj('Box', comps=[
     spr('Box', 9), {"type": "BoxCollider2D", "_Size": [1.0, 1.0]}, body(_Mass=60, _LinearDrag=4, _AngularDrag=3), {"type": "Box"}],
     layer="Props"))
-save('Bone', obj('Bone', comps=[
+save(obj('Bone', comps=[
     spr('Bone', 9), {"type": "BoxCollider2D", "_Size": [1.5, 0.5]}, body(_Mass=30, _LinearDrag=4, _AngularDrag=3),
     {"type": "Box", "_IsBox": False}], layer="Props"))
 
 # A balloon floating at the height of the car's body: a knock sends it up and away.
-save('Balloon', obj('Balloon', comps=[
+save(obj('Balloon', comps=[
     spr('Balloon0', 12), {"type": "CircleCollider2D", "_Radius": 0.45, "_Offset": [0, 0.45]},
     body(_Mass=1, _GravityScale=0, _LinearDrag=0.6, _AngularDrag=2), {"type": "BallFly"}], layer="Props"))
 
@@ -79,16 +58,15 @@ def leashed(name, kind, sprites, spots, scale, order):
                children=[obj('Knot', [0, 0, 0], [spr('MushroomItem1', order + 1)], scale=[0.35, 0.35, 1])] + balloons)
 
 
-save('BalloonBunch', leashed('BalloonBunch', 'BallFuck', ['Balloon0', 'Balloon1', 'Balloon2'],
-                             [[-0.6, 1.5, 0], [0, 1.7, 0], [0.6, 1.4, 0]], 1.0, 3))
-save('BalloonPair', leashed('BalloonPair', 'Fuck', ['Balloon2', 'Balloon0'], [[-0.25, 0.6, 0], [0.25, 0.55, 0]],
-                            0.5, 3))
+save(leashed('BalloonBunch', 'BallFuck', ['Balloon0', 'Balloon1', 'Balloon2'],
+             [[-0.6, 1.5, 0], [0, 1.7, 0], [0.6, 1.4, 0]], 1.0, 3))
+save(leashed('BalloonPair', 'Fuck', ['Balloon2', 'Balloon0'], [[-0.25, 0.6, 0], [0.25, 0.55, 0]], 0.5, 3))
 
 # The springy mushroom: it stands behind the road, big enough to be seen over the car; its pad lies on
 # the road in front of it. "Open" squashes and stretches the cap and bursts at 0.2 s (the pad jumps,
 # the items fly out of the cap).
 CAP_Y = 2.45
-save('Mushroom', obj('Mushroom', comps=[
+save(obj('Mushroom', comps=[
     {"type": "Animator", "_DefaultState": "Idle", "_States": [
         {"_Name": "Idle"}, {"_Name": "Open", "_Clip": "Animations/Levels/MushroomOpen"}]},
     {"type": "MoGu", "_Items": ["./Items/Item 0", "./Items/Item 1", "./Items/Item 2"], "_Land": "./Land"}],
@@ -121,7 +99,7 @@ clip('BubbleFloat', BUBBLE_T, [
                             (9.0, [1.9, 1.9, 1]), (9.3, [2.4, 2.4, 1]), (BUBBLE_T, [0.1, 0.1, 1])]),
     curve('Look', 'alpha', [(0, 1), (9.0, 1), (9.3, 0), (10.4, 0), (10.41, 1), (BUBBLE_T, 1)])],
     [event(0.6, 'Arm'), event(9.0, 'End')], loop=True)
-save('Bubble', obj('Bubble', children=[
+save(obj('Bubble', children=[
     obj('Paopao', [0, 0, 0], [
         {"type": "CircleCollider2D", "_IsTrigger": True, "_Radius": R},
         body("Kinematic"),
@@ -148,7 +126,7 @@ for way, (dx, dy) in WAYS.items():
                                                     (2.0, [x + sx, y + sy, 0])], 'easeOutSine'))
         cs.append(curve('Seed %d' % i, 'alpha', [(0, 1), (1.4, 1), (2.0, 0)]))
     clip('DandelionFly%d' % way, 2.0, cs, [event(2.0, 'End')])
-save('Dandelion', obj('Dandelion', children=[
+save(obj('Dandelion', children=[
     obj('Flower', [0, 1.3, 0], [
         spr('Dandelion', 3),
         {"type": "Animator", "_DefaultState": "Idle",
@@ -168,7 +146,7 @@ save('Dandelion', obj('Dandelion', children=[
 # The creaking wheel: it turns on its axle over the road; its lowest gondola brushes the car's roof.
 GONDOLAS = [[round(1.12 * math.cos(math.radians(a)), 3), round(1.12 * math.sin(math.radians(a)), 3)]
             for a in range(0, 360, 45)]
-save('IronWheel', obj('IronWheel', children=[
+save(obj('IronWheel', children=[
     obj('Post', [0, 1.6, 0], [{"type": "SpriteRenderer", "_Sprite": "Textures/Mechanisms#Post",
                                "_SortingOrder": 3}], scale=[1, 1.1, 1]),
     obj('Wheel', [0, 3.05, 0], [
@@ -184,13 +162,13 @@ bursts = [obj('Burst %d' % i, p, [{
     "_StartColor": COLOURS[i], "_SpreadAngle": 180, "_GravityModifier": 0.2, "_WorldSpace": True,
     "_MaxParticles": 70, "_Texture": "Area Paint/Particles/Sparkle"}]) for i, p in
     enumerate([[7.0, 5.2, 0], [10.0, 6.4, 0], [13.0, 5.0, 0], [16.0, 6.0, 0]])]
-save('Fireworks', obj('Fireworks', comps=[
+save(obj('Fireworks', comps=[
     {"type": "BoxCollider2D", "_IsTrigger": True, "_Size": [1, 8], "_Offset": [0, 3]}, {"type": "Firework"}],
     layer="Trigger", children=[obj('Box', [-1.2, 0.62, 0], [spr('FireworkBox', 3)])] + bursts))
 
 # Fish: a lone fish, and a school of a mother with her young (the young swim on their own, beside her).
-save('Fish', obj('Fish', comps=[spr('Fish0', 28), {"type": "Fish", "_MaxRange": [5, 0.3], "_MinRange": [-5, -0.3]}]))
-save('FishSchool', obj('FishSchool', children=[
+save(obj('Fish', comps=[spr('Fish0', 28), {"type": "Fish", "_MaxRange": [5, 0.3], "_MinRange": [-5, -0.3]}]))
+save(obj('FishSchool', children=[
     obj('Mother', [0, 0, 0], [spr('FishMother', 30), {"type": "Fish", "_IsMother": True, "_Children": "FishSchool/Young",
                                                     "_MaxRange": [4, 0.3], "_MinRange": [-4, -0.3]}]),
     # The young's own size (0.3 to 0.5) would make tiny dots of the small pictures: the group doubles them.
@@ -209,7 +187,7 @@ for i in range(LINKS):
             rotation=90)], comps=[{"type": "BoxCollider2D", "_Size": [0.14, 0.4]}, body(_Mass=2, _AngularDrag=0.5),
         {"type": "HingeJoint2D", "_Anchor": [0, 0.21], "_ConnectedBody": "HangingChain/Link %d" % (i - 1) if i else None}],
         layer="Props"))
-save('HangingChain', obj('HangingChain', comps=[{"type": "LianZi", "_Alpha": "./Marker"}], children=[
+save(obj('HangingChain', comps=[{"type": "LianZi", "_Alpha": "./Marker"}], children=[
     obj('Marker', [0, -1.6, 0], [spr('Fence', 0, _Color="#FFFFFF00")], scale=[1.5, 3.2, 1]),
     obj('Beam', [0, 0, 0], [{"type": "SpriteRenderer", "_Sprite": "Textures/Mechanisms#Deck", "_SortingOrder": 6}],
         scale=[0.62, 0.6, 1])] + [
@@ -224,7 +202,7 @@ save('HangingChain', obj('HangingChain', comps=[{"type": "LianZi", "_Alpha": "./
 # A pin and a sweet on a rope between them, for the finger to drag: the sweet hangs where the rope
 # left it until a finger first pulls it, then swings loose; the pin stays wherever it is put.
 ROPE = 2.2
-save('PinAndSweet', obj('PinAndSweet', comps=[{
+save(obj('PinAndSweet', comps=[{
     "type": "RuntimeRope", "chainObject": "Prefabs/Levels/Ropes/RopeLink", "pointA": "PinAndSweet/Pin",
     "pointB": "PinAndSweet/Sweet", "buildOnStart": True, "useKeys": False, "delay": 0, "hideEndChains": False,
     "useLineRenderer": True, "ropeMat": "Textures/Ropes/RopeLine", "ropeWidth": 0.12}], children=[
@@ -235,7 +213,7 @@ save('PinAndSweet', obj('PinAndSweet', comps=[{
     obj('Sweet', [0.9, -ROPE, 0], [spr('Candy', 14), {"type": "CircleCollider2D", "_Radius": 0.3},
                                    body(_Mass=1, _AngularDrag=1)], tag="candy", layer="Props")]))
 # A loose pin without a body: the finger moves it straight.
-save('Pin', obj('Pin', comps=[spr('Tack', 14), {"type": "CircleCollider2D", "_Radius": 0.32, "_Offset": [0, 0.15]}],
+save(obj('Pin', comps=[spr('Tack', 14), {"type": "CircleCollider2D", "_Radius": 0.32, "_Offset": [0, 0.15]}],
                 tag="tack", layer="Props"))
 # The finger-drag tool of a level: it picks pins and sweets (the layer "Props") under a finger.
-save('DragHand', obj('DragHand', comps=[{"type": "Drag", "forTouchScreen": True, "layerMask": 1 << 11}]))
+save(obj('DragHand', comps=[{"type": "Drag", "forTouchScreen": True, "layerMask": 1 << 11}]))

@@ -2,22 +2,13 @@
 # Writes the rope and chain templates content/Prefabs/Levels/Ropes/*.json and the rope test scene
 # content/Scenes/ropetest.json (the climbing monkey, chains built with C and removed with R).
 # Usage: scripts/level-content/rope_content.py (from the repository root)
-import json, os
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_kit import obj, sprites, write as save
 PRE = 'content/Prefabs/Levels/Ropes/'
 R = 'Textures/Ropes#'
 os.makedirs(PRE, exist_ok=True)
-def save(path, o):
-    with open(path, 'w') as f:
-        json.dump(o, f, indent=1); f.write('\n')
-def spr(sprite, order=12, **kw):
-    d = {"type": "SpriteRenderer", "_Sprite": sprite, "_SortingOrder": order}; d.update(kw); return d
-def obj(name, pos=None, comps=(), children=(), **kw):
-    o = {"name": name}
-    o.update(kw)
-    if pos is not None: o["position"] = list(pos)
-    if comps: o["components"] = list(comps)
-    if children: o["children"] = list(children)
-    return o
+spr = sprites('', 12)
 def link(name, sprite, size, mass, layer="Ropes", extra=()):
     # A link lies along x; its hinge (off until a chain joins it) holds the next link.
     return obj(name, comps=[

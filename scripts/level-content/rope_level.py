@@ -3,11 +3,11 @@
 # the road, a curtain of chains the car breaks through, and the rope gate the child cuts to go on.
 # The map is the source once written; run levelconv after it (docs/LEVELS.md).
 # Usage: scripts/level-content/rope_level.py (from the repository root)
-import copy, json, math
+import copy, json, math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_kit import Map, polyline
 base = json.load(open('content/Levels/exp1.tmj'))
 OX, OY = -32, 15
-def px(x): return round((x - OX) * 100, 1)
-def py(y): return round((OY - y) * 100, 1)
 
 GATE_X, SLOT_HALF, SLOT_DEPTH = 66.0, 0.3, 6.5
 def ground(x):
@@ -26,25 +26,18 @@ def ground_line():
             pts += [(GATE_X - SLOT_HALF, 0), (GATE_X - SLOT_HALF, -SLOT_DEPTH), (GATE_X + SLOT_HALF, -SLOT_DEPTH),
                     (GATE_X + SLOT_HALF, 0)]
         x += 1.0
-    return [{"x": round(x * 100, 1), "y": round(-y * 100, 1)} for x, y in pts]
+    return polyline(pts)
 
-m = copy.deepcopy(base)
+# The first level's map, its objects numbered from 2 (as this level's first layout was).
+level = Map('exp1', (OX, OY), first_id=2)
+m, nid, px, py = level.m, level.take, level.px, level.py
 m['properties'] = [{"name": "OriginX", "type": "float", "value": OX}, {"name": "OriginY", "type": "float", "value": OY},
                    {"name": "card", "type": "string", "value": "Textures/UI/Garage#Card7"}]
 m['width'] = 200
-next_id = [1]
-def nid():
-    next_id[0] += 1
-    return next_id[0]
 layers = {l['name']: l for l in m['layers']}
 DEST, PREEND, WALL_R = 114, 100, 143
 
-for o in layers['View']['objects']:
-    for p in o.get('properties', []):
-        if p['name'] == '_MaxXAndY': p['value']['x'] = round(DEST + 20.333, 3)
-for l in m['layers']:
-    for o in l.get('objects', []):
-        o['id'] = nid()
+level.set_view_end(DEST)
 for o in layers['Terrain']['objects']:
     if o['name'] == 'Ground': o['polyline'] = ground_line()
     if o['name'] == 'Wall Right': o['polyline'] = [{"x": WALL_R * 100, "y": 200}, {"x": WALL_R * 100, "y": -4000}]
@@ -81,28 +74,16 @@ for i, x in enumerate([6, 8, 10, 26, 28, 30, 32, 52, 54, 56, 72, 74, 76, 78, 90,
     c['x'] = px(x) - 50; c['y'] = py(ground(x) + 1.6) + 50
     layers['Coins']['objects'].append(c)
 
-def point(name, type_, x, y, props=()):
-    return {"height": 0, "id": nid(), "name": name, "point": True, "rotation": 0, "type": type_, "visible": True,
-            "width": 0, "x": px(x), "y": py(y), **({"properties": list(props)} if props else {})}
 mech = {"id": 90, "name": "Mechanisms", "objects": [
-    point('HangingRopes 0', 'Prefabs/Levels/HangingRopes', 14, 0),
-    point('ChainCurtain 0', 'Prefabs/Levels/ChainCurtain', 46, 0),
-    point('RopeGate 0', 'Prefabs/Levels/RopeGate', GATE_X, 0),
-    point('HangingRopes 1', 'Prefabs/Levels/HangingRopes', 82, 0),
-    point('Rope Cutter', 'Prefabs/Levels/Ropes/RopeCutter', 0, 0,
-          [{"name": "swipeOnly", "type": "bool", "value": True}]),
+    level.point('HangingRopes 0', 'Prefabs/Levels/HangingRopes', 14, 0),
+    level.point('ChainCurtain 0', 'Prefabs/Levels/ChainCurtain', 46, 0),
+    level.point('RopeGate 0', 'Prefabs/Levels/RopeGate', GATE_X, 0),
+    level.point('HangingRopes 1', 'Prefabs/Levels/HangingRopes', 82, 0),
+    level.point('Rope Cutter', 'Prefabs/Levels/Ropes/RopeCutter', 0, 0, swipeOnly=True),
 ], "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0, "draworder": "topdown"}
 idx = next(i for i, l in enumerate(m['layers']) if l['name'] == 'Coins')
 m['layers'].insert(idx, mech)
-m['nextlayerid'] = 91
 
-for o in layers['Level']['objects']:
-    if o['name'] == 'PreEnd': o['x'] = px(PREEND)
-    if o['name'] == 'Destination':
-        o['x'] = px(DEST)
-        for p in o.get('properties', []):
-            if p['name'] == '_SceneName': p['value'] = 'exp8'
-            if p['name'] == '_PreEndTri': p['value'] = next(q['id'] for q in layers['Level']['objects'] if q['name'] == 'PreEnd')
-m['nextobjectid'] = nid() + 1
-with open('content/Levels/exp8.tmj', 'w') as f:
-    json.dump(m, f, indent=1); f.write('\n')
+level.set_goal('exp8', PREEND, DEST)
+nid()  # the first layout left one id unused before the next free one
+level.save('exp8')

@@ -2,55 +2,14 @@
 # Writes the transport mechanism templates content/Prefabs/Levels/{Boat,ShipStage,Lock,Door,PipeIn,PipeOut,PipeTube}.json.
 # Usage: scripts/level-content/transport_templates.py (from the repository root); the lock's water
 # bodies are built from tools/waterbuild/waters.json (scripts/gen-water.sh).
-import json
+import os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_kit import box, obj, saver, sprites, trig
 
-OUT = 'content/Prefabs/Levels/'
-M = 'Textures/Mechanisms#'
 REFS = {"_ExitTri", "_Left", "_Right", "_Water", "_UpTri", "_DownTri", "_WaterTri", "_Doors",
         "_LeftJoint", "_RightJoint"}
-
-
-def spr(name, order, **kw):
-    d = {"type": "SpriteRenderer", "_Sprite": M + name, "_SortingOrder": order}
-    d.update(kw)
-    return d
-
-
-def box(size, trigger=False, offset=None, **kw):
-    d = {"type": "BoxCollider2D", "_Size": size}
-    if trigger: d["_IsTrigger"] = True
-    if offset: d["_Offset"] = offset
-    d.update(kw)
-    return d
-
-
-def obj(name, pos=None, comps=(), children=(), **kw):
-    o = {"name": name}
-    o.update(kw)
-    if pos is not None: o["position"] = pos
-    if comps: o["components"] = list(comps)
-    if children: o["children"] = list(children)
-    return o
-
-
-def trig(name, pos, size):
-    return obj(name, pos, [box(size, True)], layer="Trigger")
-
-
-def rooted(o, root):
-    for c in o.get("components", []):
-        for k, v in c.items():
-            if k in REFS:
-                c[k] = [root + "/" + x for x in v] if isinstance(v, list) else root + "/" + v
-    for ch in o.get("children", []):
-        rooted(ch, root)
-
-
-def save(o):
-    rooted(o, o["name"])
-    with open(OUT + o["name"] + '.json', 'w') as f:
-        json.dump(o, f, indent=1)
-        f.write('\n')
+spr = sprites('Textures/Mechanisms#')
+save = saver('content/Prefabs/Levels/', REFS)
 
 
 # The boat: its origin is the middle of its deck's top. Laden with a car it floats with the deck 0.6

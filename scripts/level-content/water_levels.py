@@ -6,14 +6,8 @@
 # (this made the first layouts; the maps are the source now, and a rerun replaces them).
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levels import bumps, level, r2, write
-
-
-def ramp(x0, x1, y0, y1):
-    """A raised-cosine slope from (x0, y0) to (x1, y1), sampled every unit."""
-    n = max(2, int(x1 - x0) + 1)
-    return [[r2(x0 + (x1 - x0) * i / (n - 1)), r2(y0 + (y1 - y0) * 0.5 * (1 - math.cos(math.pi * i / (n - 1))))]
-            for i in range(n)]
+from content_kit import cut_level, ground_at, ramp
+from levels import r2, write
 
 
 def dip(x0, x1, depth):
@@ -38,22 +32,9 @@ def build(name, length, hills, seed, coins_at, kinds, sites, mechanisms, water, 
     """`sites`: (x0, x1, points) pieces of ground replacing the hills between x0 and x1;
     `mechanisms`, `water`: template copies for the layers "Mechanisms" and "Water"; `decks`: (x0, x1)
     stretches where the car rides a boat at height 0 (coins hang over the deck there)."""
-    doc = level(name, length, bumps(hills), seed, coins_at, kinds)
+    doc, pts, scenery = cut_level(name, length, hills, seed, coins_at, kinds, sites)
     objs = doc["objects"]
-    ground = next(o for o in objs if o["name"] == "Ground")
-    pts = ground["components"][0]["_Points"]
-    for x0, x1, piece in sites:
-        pts = [p for p in pts if p[0] < x0] + piece + [p for p in pts if p[0] > x1]
-    ground["components"][0]["_Points"] = pts
-
-    def gy(x):
-        for a, b in zip(pts, pts[1:]):
-            if a[0] <= x <= b[0] and b[0] > a[0]:
-                return a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
-        return pts[-1][1]
-    scenery = next(o for o in objs if o["name"] == "Scenery")
-    clear = lambda x: all(not (x0 - 2 <= x <= x1 + 2) for x0, x1, _ in sites)
-    scenery["children"] = [p for p in scenery["children"] if clear(p["position"][0])]
+    gy = lambda x: ground_at(pts, x, pts[-1][1])
     for c in next(o for o in objs if o["name"] == "Coins")["children"]:
         x = c["position"][0]
         c["position"][1] = r2((0 if any(a <= x <= b for a, b in decks) else gy(x)) + 1.6)

@@ -15,13 +15,7 @@ Image RopeLink() {
     FillShaded(
         cr, [](cairo_t* k) { RoundRect(k, 1, 2, 34, 12, 6); }, pal::Sand, 2);
     for (int i = 0; i < 4; ++i)
-        StrokePath(
-            cr,
-            [i](cairo_t* k) {
-                cairo_move_to(k, 5 + 8.0 * i, 13);
-                cairo_line_to(k, 10 + 8.0 * i, 3);
-            },
-            pal::Brown, 2);
+        StrokeLine(cr, 5 + 8.0 * i, 13, 10 + 8.0 * i, 3, pal::Brown, 2);
     return img;
 }
 
@@ -33,13 +27,7 @@ Image RopeLine() {
     cairo_rectangle(cr, 0, 3, 32, 18);
     cairo_fill(cr);
     for (int i = -1; i < 3; ++i)
-        StrokePath(
-            cr,
-            [i](cairo_t* k) {
-                cairo_move_to(k, 16.0 * i + 2, 21);
-                cairo_line_to(k, 16.0 * i + 14, 3);
-            },
-            pal::Brown, 3.5);
+        StrokeLine(cr, 16.0 * i + 2, 21, 16.0 * i + 14, 3, pal::Brown, 3.5);
     SetColor(cr, pal::DarkBrown);
     cairo_rectangle(cr, 0, 1, 32, 2.5);
     cairo_rectangle(cr, 0, 20.5, 32, 2.5);
@@ -53,13 +41,7 @@ Image Post(int h) {
     FillShaded(
         cr, [h](cairo_t* k) { RoundRect(k, 6, 4, 32, h - 8, 8); }, pal::Brown, LineWorld);
     for (int y = 40; y < h - 20; y += 70)
-        StrokePath(
-            cr,
-            [y](cairo_t* k) {
-                cairo_move_to(k, 14, y);
-                cairo_line_to(k, 30, y + 18);
-            },
-            pal::DarkBrown, 3);
+        StrokeLine(cr, 14, y, 30, y + 18, pal::DarkBrown, 3);
     return img;
 }
 

@@ -158,6 +158,16 @@ void InkedStroke(cairo_t* cr, const PathFn& path, const Color& c, double width) 
     StrokePath(cr, path, c, width);
 }
 
+void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& c, double width) {
+    StrokePath(
+        cr,
+        [=](cairo_t* k) {
+            cairo_move_to(k, x0, y0);
+            cairo_line_to(k, x1, y1);
+        },
+        c, width);
+}
+
 void Text(cairo_t* cr, const std::string& text, const std::string& family, double size, double cx, double cy,
           const Color& fill, double outline, const Color& outlineColor, bool bold) {
     cairo_save(cr);

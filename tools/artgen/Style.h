@@ -81,6 +81,8 @@ void FillFlat(cairo_t* cr, const PathFn& path, const Color& base, double lineWid
 void StrokePath(cairo_t* cr, const PathFn& path, const Color& c, double width);
 /// Strokes a path in a colour over a wider ink stroke: a line with an outline.
 void InkedStroke(cairo_t* cr, const PathFn& path, const Color& c, double width);
+/// Strokes the straight line from (x0, y0) to (x1, y1) in one colour.
+void StrokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& c, double width);
 
 /// Outlined text centred on (cx, cy). family is a fontconfig name ("DejaVu Sans", "WenQuanYi Micro Hei").
 void Text(cairo_t* cr, const std::string& text, const std::string& family, double size, double cx, double cy,

@@ -8,15 +8,23 @@
 namespace art {
 namespace {
 
+/// A button's plate: `face` in the house style standing on a flat `shadow` of its shape, `drop` px
+/// lower. `shape(k, dy)` adds the shape moved down by dy.
+void RaisedPlate(cairo_t* cr, const std::function<void(cairo_t*, double)>& shape, double drop,
+                 const Color& face, const Color& shadow, double shade = 0.22) {
+    FillFlat(
+        cr, [&](cairo_t* k) { shape(k, drop); }, shadow, 0);
+    FillShaded(
+        cr, [&](cairo_t* k) { shape(k, 0); }, face, LineWorld, shade);
+}
+
 /// A round candy-like button with an icon drawn by `icon` around (0, 0) at radius r.
 Image RoundButton(const Color& c, const std::function<void(cairo_t*, double)>& icon, int size = 160) {
     Image img(size, size);
     cairo_t* cr = img.Cr();
     const double m = size / 2.0, r = size / 2.0 - 10;
-    FillFlat(
-        cr, [=](cairo_t* k) { Circle(k, m, m + 6, r); }, c.Darker(0.35), 0);
-    FillShaded(
-        cr, [=](cairo_t* k) { Circle(k, m, m, r); }, c, LineWorld);
+    RaisedPlate(
+        cr, [=](cairo_t* k, double dy) { Circle(k, m, m + dy, r); }, 6, c, c.Darker(0.35));
     cairo_save(cr);
     cairo_translate(cr, m, m);
     icon(cr, r);
@@ -112,23 +120,11 @@ void Bin(cairo_t* cr, double r) {
         cr, [r](cairo_t* k) { RoundRect(k, -0.12 * r, -0.52 * r, 0.24 * r, 0.12 * r, 0.04 * r); }, pal::White,
         LineThin);
     for (int i = -1; i <= 1; ++i)
-        StrokePath(
-            cr,
-            [=](cairo_t* k) {
-                cairo_move_to(k, 0.14 * r * i, -0.12 * r);
-                cairo_line_to(k, 0.12 * r * i, 0.38 * r);
-            },
-            pal::Ink, 3);
+        StrokeLine(cr, 0.14 * r * i, -0.12 * r, 0.12 * r * i, 0.38 * r, pal::Ink, 3);
 }
 
 void Flag(cairo_t* cr, double r) {
-    StrokePath(
-        cr,
-        [r](cairo_t* k) {
-            cairo_move_to(k, -0.3 * r, 0.55 * r);
-            cairo_line_to(k, -0.3 * r, -0.55 * r);
-        },
-        pal::Ink, 8);
+    StrokeLine(cr, -0.3 * r, 0.55 * r, -0.3 * r, -0.55 * r, pal::Ink, 8);
     FillFlat(
         cr, [r](cairo_t* k) { cairo_rectangle(k, -0.3 * r, -0.55 * r, 0.7 * r, 0.5 * r); }, pal::White,
         LineThin + 1);
@@ -221,10 +217,9 @@ Image Tile(bool mask) {
             cr, [](cairo_t* k) { RoundRect(k, 14, 14, 292, 212, 28); }, Hex(0x2b2340, 0.55), 0);
         return img;
     }
-    FillFlat(
-        cr, [](cairo_t* k) { RoundRect(k, 8, 14, 304, 220, 32); }, Hex(0x9b7bd6), 0);
-    FillShaded(
-        cr, [](cairo_t* k) { RoundRect(k, 8, 6, 304, 220, 32); }, pal::Cream, LineWorld, 0.1);
+    RaisedPlate(
+        cr, [](cairo_t* k, double dy) { RoundRect(k, 8, 6 + dy, 304, 220, 32); }, 8, pal::Cream,
+        Hex(0x9b7bd6), 0.1);
     FillFlat(
         cr, [](cairo_t* k) { RoundRect(k, 24, 22, 272, 170, 20); }, Hex(0xdff4ff), 0);
     FillFlat(
@@ -243,10 +238,9 @@ Image BodyButton(int body) {
     Image img(360, 240);
     cairo_t* cr = img.Cr();
     const Color colors[4] = {pal::Pink, pal::Lime, pal::Sky, pal::Yellow};
-    FillFlat(
-        cr, [](cairo_t* k) { RoundRect(k, 10, 18, 340, 214, 40); }, colors[body].Darker(0.35), 0);
-    FillShaded(
-        cr, [](cairo_t* k) { RoundRect(k, 10, 8, 340, 214, 40); }, colors[body], LineWorld, 0.12);
+    RaisedPlate(
+        cr, [](cairo_t* k, double dy) { RoundRect(k, 10, 8 + dy, 340, 214, 40); }, 10, colors[body],
+        colors[body].Darker(0.35), 0.12);
     DrawCarThumbnail(cr, body, 180, 118, 300);
     return img;
 }
@@ -259,10 +253,9 @@ Image Card(int level) {
     cairo_t* cr = img.Cr();
     const Color skies[6] = {Hex(0x7fd4ff), Hex(0xffc8a8), Hex(0xb6f0d0),
                             Hex(0xc9b6ff), Hex(0x8fe3ff), Hex(0xffe08a)};
-    FillFlat(
-        cr, [](cairo_t* k) { RoundRect(k, 10, 18, 320, 234, 30); }, pal::Navy, 0);
-    FillShaded(
-        cr, [](cairo_t* k) { RoundRect(k, 10, 8, 320, 234, 30); }, pal::White, LineWorld, 0.1);
+    RaisedPlate(
+        cr, [](cairo_t* k, double dy) { RoundRect(k, 10, 8 + dy, 320, 234, 30); }, 10, pal::White, pal::Navy,
+        0.1);
     cairo_save(cr);
     RoundRect(cr, 26, 24, 288, 170, 20);
     cairo_clip(cr);
@@ -303,13 +296,7 @@ Image Card(int level) {
                 cairo_close_path(k);
             },
             Hex(0x9b6bff), LineThin);
-        StrokePath(
-            cr,
-            [](cairo_t* k) {
-                cairo_move_to(k, 175, 106);
-                cairo_line_to(k, 295, 134);
-            },
-            pal::Yellow, 10);
+        StrokeLine(cr, 175, 106, 295, 134, pal::Yellow, 10);
         FillFlat(
             cr, [](cairo_t* k) { Circle(k, 280, 62, 14); }, Hex(0x9aa3b0), LineThin);
     }
@@ -325,13 +312,7 @@ Image Card(int level) {
         const Color colours[2] = {pal::Blue, pal::Yellow};
         for (int i = 0; i < 2; ++i) {
             double x = 236 + 30 * i, y = 70 + 14 * i;
-            StrokePath(
-                cr,
-                [x, y](cairo_t* k) {
-                    cairo_move_to(k, x, y + 22);
-                    cairo_line_to(k, x - 4, y + 70);
-                },
-                pal::Ink, 2);
+            StrokeLine(cr, x, y + 22, x - 4, y + 70, pal::Ink, 2);
             FillFlat(
                 cr, [x, y](cairo_t* k) { Ellipse(k, x, y, 15, 20); }, colours[i], LineThin);
         }
@@ -357,13 +338,7 @@ Image Card(int level) {
                 cairo_line_to(k, 306, 42);
             },
             pal::Orange, 7);
-        StrokePath(
-            cr,
-            [](cairo_t* k) {
-                cairo_move_to(k, 275, 44);
-                cairo_line_to(k, 275, 92);
-            },
-            pal::Grey, 4);
+        StrokeLine(cr, 275, 44, 275, 92, pal::Grey, 4);
         Candy(cr, 275, 100, 0.5, pal::Pink);
     }
     if (level == 5) {
@@ -415,13 +390,7 @@ Image Card(int level) {
         for (int i = 0; i < 3; ++i)
             FillFlat(
                 cr, [i](cairo_t* k) { cairo_rectangle(k, 198, 108 + 20.0 * i, 14, 9); }, pal::Red, 0);
-        StrokePath(
-            cr,
-            [](cairo_t* k) {
-                cairo_move_to(k, 180, 86);
-                cairo_line_to(k, 232, 72);
-            },
-            pal::White, 4);
+        StrokeLine(cr, 180, 86, 232, 72, pal::White, 4);
     }
     FillFlat(
         cr, [](cairo_t* k) { Circle(k, 70, 60, 20); }, pal::Yellow, LineThin);
@@ -444,10 +413,9 @@ Image PageDot(bool on) {
 Image Panel(int w, int h, const Color& c) {
     Image img(w, h);
     cairo_t* cr = img.Cr();
-    FillFlat(
-        cr, [=](cairo_t* k) { RoundRect(k, 10, 20, w - 20, h - 28, 48); }, c.Darker(0.3), 0);
-    FillShaded(
-        cr, [=](cairo_t* k) { RoundRect(k, 10, 10, w - 20, h - 28, 48); }, c, LineWorld, 0.1);
+    RaisedPlate(
+        cr, [=](cairo_t* k, double dy) { RoundRect(k, 10, 10 + dy, w - 20, h - 28, 48); }, 10, c,
+        c.Darker(0.3), 0.1);
     FillFlat(
         cr, [=](cairo_t* k) { RoundRect(k, 34, 34, w - 68, h - 76, 32); }, pal::White.WithAlpha(0.75), 0);
     return img;
@@ -456,10 +424,9 @@ Image Panel(int w, int h, const Color& c) {
 Image AnswerButton() {
     Image img(160, 160);
     cairo_t* cr = img.Cr();
-    FillFlat(
-        cr, [](cairo_t* k) { RoundRect(k, 10, 18, 140, 134, 34); }, pal::Orange.Darker(0.3), 0);
-    FillShaded(
-        cr, [](cairo_t* k) { RoundRect(k, 10, 10, 140, 134, 34); }, pal::Orange, LineWorld);
+    RaisedPlate(
+        cr, [](cairo_t* k, double dy) { RoundRect(k, 10, 10 + dy, 140, 134, 34); }, 8, pal::Orange,
+        pal::Orange.Darker(0.3));
     return img;
 }
 

@@ -247,13 +247,15 @@ TEST_F(FactoryFixture, LeavingSavesTheDecorationsAndThePaintedPictureWhichLoadsB
     body.MutablePixels() = painted;
     body.Apply();
     App::Level()->LoadScene("selectexp", 0, LoadMode::Default);
+    // The garage's list has it at once; the files follow from the save worker.
     ASSERT_FALSE(Car()._BodyName.empty());
     ASSERT_EQ(Car()._Rockets.size(), 1u);
     EXPECT_EQ(Car()._Rockets[0]._ID, 2);
     EXPECT_EQ(Car()._Rockets[0]._Ord, 35);
-    EXPECT_TRUE(eng::Files::Exists(App::Data()->PicturePath(Car()._BodyName)));
     EXPECT_EQ(App::Data()->_CarDatas.front(), App::Data()->_Car);
     engine->RunFor(1, Frame);
+    EXPECT_FALSE(App::Data()->SavesPending());
+    EXPECT_TRUE(eng::Files::Exists(App::Data()->PicturePath(Car()._BodyName)));
 
     // Back into the factory with the saved car.
     CarData saved = Car();
