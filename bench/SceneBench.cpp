@@ -227,9 +227,8 @@ const Change Changes[] = {
 [[maybe_unused]] const bool Registered = [] {
     for (const DrawPath& path : {Software, OpenGles2})
         for (const Change& change : Changes) {
-            const std::string name =
-                std::string("BM_SceneChange/") + path.renderer + "/" + change.from + "->" + change.to +
-                                     change.label;
+            const std::string name = std::string("BM_SceneChange/") + path.renderer + "/" + change.from +
+                                     "->" + change.to + change.label;
             benchmark::RegisterBenchmark(name.c_str(), BM_SceneChange, path, change)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3);

@@ -115,28 +115,39 @@ void BlendOver(SDL_Surface& surface, const SDL_Rect& area, const RenderVertex& c
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
+/// The pixels of a `width` x `height` target whose centre lies inside `pixels` (its left and top edges
+/// included, as a GPU fills), of a rectangle of either sign; false when there are none.
+bool CoveredPixels(Rect pixels, int width, int height, SDL_Rect& area) {
+    const float left = std::min(pixels.x, pixels.x + pixels.w),
+                right = std::max(pixels.x, pixels.x + pixels.w);
+    const float top = std::min(pixels.y, pixels.y + pixels.h),
+                bottom = std::max(pixels.y, pixels.y + pixels.h);
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom))
+        return false;
+    auto firstCentreFrom = [](float edge, int limit) {
+        return int(std::clamp(std::ceil(edge - 0.5f), 0.0f, float(limit)));
+    };
+    const int x0 = firstCentreFrom(left, width), x1 = firstCentreFrom(right, width);
+    const int y0 = firstCentreFrom(top, height), y1 = firstCentreFrom(bottom, height);
+    area = {x0, y0, x1 - x0, y1 - y0};
+    return area.w > 0 && area.h > 0;
+}
+
 } // namespace
 
 void SdlRenderBackend::FillRect(Rect pixels, Color c) {
     if (!m_Renderer) return;
+    if (!m_Target || m_Target->format->BytesPerPixel != 4) {
+        RenderBackend::FillRect(pixels, c); // the GPU blends it for free
+        return;
+    }
     RenderVertex colour;
     RenderContext::SetColor(colour, c);
-    if (colour.a == 0) return;
+    SDL_Rect area;
+    if (colour.a == 0 || !CoveredPixels(pixels, m_Target->w, m_Target->h, area)) return;
     Flush();
-    if (m_Target && m_Target->format->BytesPerPixel == 4) {
-        // Whole pixels, as the renderer's fill covers them: those whose centre lies inside.
-        const int x0 = std::max(0, int(std::lround(pixels.x))), y0 = std::max(0, int(std::lround(pixels.y)));
-        const int x1 = std::min(m_Target->w, int(std::lround(pixels.x + pixels.w)));
-        const int y1 = std::min(m_Target->h, int(std::lround(pixels.y + pixels.h)));
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_RenderFlush(m_Renderer); // what SDL still queues goes below
-        BlendOver(*m_Target, {x0, y0, x1 - x0, y1 - y0}, colour);
-    } else {
-        SetBlending(nullptr, colour.a < 255);
-        SDL_SetRenderDrawColor(m_Renderer, colour.r, colour.g, colour.b, colour.a);
-        const SDL_FRect rect{pixels.x, pixels.y, pixels.w, pixels.h};
-        SDL_RenderFillRectF(m_Renderer, &rect);
-    }
+    SDL_RenderFlush(m_Renderer); // what SDL still queues goes below
+    BlendOver(*m_Target, area, colour);
     FrameStats::CountDraw(0, 2);
 }
 

@@ -44,9 +44,10 @@ public:
     void Clear(Color c) override;
     void DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
-    /// A blended fill: straight into the target picture on the software renderer when it is known
-    /// (SDL's own fill costs several milliseconds a screen there, and the scene fade covers the whole
-    /// screen for a second of every change), else the renderer's fill.
+    /// A blended fill of the pixels whose centre lies inside: straight into the target picture on the
+    /// software renderer when it is known (SDL's blended triangles cost several milliseconds a screen
+    /// there, and the scene fade covers the whole screen for a second of every change), else two
+    /// triangles like everything else.
     void FillRect(Rect pixels, Color c) override;
     void Flush() override;
     std::shared_ptr<Texture> ReadPixels() override;
