@@ -96,6 +96,8 @@ private:
         bool blending = true; // the blend mode last set on the SDL texture
     };
     /// Notes whether the uploaded rows keep the picture opaque.
+    /// Sends the rows `firstRow`.. (bottom first, as textures hold them) of `t` to `texture`.
+    void SendRows(const Texture& t, SDL_Texture* texture, int firstRow, int rowCount);
     static void MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount, bool fresh);
     /// Whether `texture` (null: vertex colours only) covers fully wherever it is drawn in opaque colours.
     bool TextureOpaque(const Texture* texture);
@@ -109,7 +111,7 @@ private:
     // Scratch space for clipping, kept to spare allocations every frame.
     std::vector<RenderVertex> m_ClipVertices, m_ClipPolygon, m_ClipScratch;
     std::vector<int> m_ClipIndices;
-    std::vector<uint8_t> m_UploadRows; // rows turned top first for SDL
+    std::vector<uint8_t> m_UploadRows; // a band of rows turned top first for SDL
 };
 
 /// Installs the PNG decoder for textures and the loaders for pictures, sprites and atlases.
