@@ -200,6 +200,10 @@ void BM_SceneChange(benchmark::State& state, DrawPath path, Change change) {
     if (!loading.empty())
         state.counters["loading_worst_ms"] = *std::max_element(loading.begin(), loading.end());
     state.counters["worst_ms"] = worst;
+    // Frames of the change whose work outlasts a 60 Hz frame: a phone shows the picture before twice.
+    state.counters["late_frames"] =
+        double(std::count_if(during.begin(), during.end(), [](double ms) { return ms > 1000.0 / 60; })) /
+        double(state.iterations());
     // The rule: no frame of the change over twice the pace of the scenes around it, nor over 33 ms.
     state.counters["worst_per_median"] = worst / pace;
 }

@@ -784,10 +784,13 @@ void RegisterImageLoaders() {
         return tex;
     });
     // Scene loads decode pictures on worker threads and upload them from the main thread.
-    ScenePreload::RegisterKind<Texture>({".png"}, [](Texture& t) -> std::size_t {
-        RenderBackend* backend = RenderBackend::Current();
-        return backend ? backend->Prepare(t) : 0;
-    });
+    ScenePreload::RegisterKind<Texture>(
+        {".png"},
+        [](Texture& t) -> std::size_t {
+            RenderBackend* backend = RenderBackend::Current();
+            return backend ? backend->Prepare(t) : 0;
+        },
+        {}, [](const Texture& t) { return std::size_t(t.Width()) * std::size_t(t.Height()) * 4; });
     Sprite::RegisterLoader();
     SpriteAtlas::RegisterLoader();
 }

@@ -70,7 +70,8 @@ TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayDecodesNothing,
                          ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5", "exp6", "exp7", "exp8",
-                                           "exp9", "exp10", "newcar", "selectexp", "builder"));
+                                           "exp9", "exp10", "title", "newcar", "selectcar", "selectexp",
+                                           "builder"));
 
 TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileItIsShown) {
     TestEngine engine;
