@@ -356,9 +356,12 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 // The machine may be busy with other work, so the two worlds run side by side: each step of the
 // engine right after the same step of plain Box2D, timed one by one. The median round is reported.
-void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* world) {
+void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, int timedSteps, const char* world) {
     std::vector<double> ratios;
     double engineMs = 0, box2dMs = 0;
+    // Box2D's own time inside each world's step (its profile), to tell our bookkeeping from Box2D
+    // working on a world laid out differently in memory.
+    double insideMs[2] = {0, 0};
     WorldCounts counts[2];
     long long allocations = 0, lateAllocations = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -369,7 +372,7 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
             ours.physics->FixedStep(Dt);
         }
         double t[2] = {0, 0};
-        for (int i = 0; i < StepsPerRun; ++i) {
+        for (int i = 0; i < timedSteps; ++i) {
             auto start = std::chrono::steady_clock::now();
             raw->Step(Dt, 8, 3);
             long long before = eng::HeapCounter::ThisThread();
@@ -378,7 +381,9 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
             t[0] += Seconds(middle);
             t[1] += std::chrono::duration<double>(middle - start).count();
             allocations += eng::HeapCounter::ThisThread() - before;
-            if (i >= StepsPerRun / 2) lateAllocations += eng::HeapCounter::ThisThread() - before;
+            insideMs[0] += ours.physics->World().Native().GetProfile().step / rounds;
+            insideMs[1] += raw->GetProfile().step / rounds;
+            if (i >= timedSteps / 2) lateAllocations += eng::HeapCounter::ThisThread() - before;
         }
         ratios.push_back(t[0] / t[1]);
         engineMs += t[0] * 1e3 / rounds;
@@ -388,16 +393,20 @@ void PrintSideBySideRatio(int rounds, bool listen, int warmUpSteps, const char* 
     }
     std::sort(ratios.begin(), ratios.end());
     const char* against = listen ? "Box2D with a contact listener" : "bare Box2D";
-    std::printf("%d steps, %d rounds: engine %.1f ms, %s %.1f ms (mean of rounds)\n", StepsPerRun, rounds,
+    std::printf("%d steps, %d rounds: engine %.1f ms, %s %.1f ms (mean of rounds)\n", timedSteps, rounds,
                 engineMs, against, box2dMs);
+    std::printf("of which inside b2World::Step: engine world %.1f ms, plain world %.1f ms; the engine's own "
+                "work %.2f us a step, its step / the Box2D step inside it = %.3f\n",
+                insideMs[0], insideMs[1], (engineMs - insideMs[0]) * 1e3 / timedSteps,
+                engineMs / insideMs[0]);
     std::printf("awake bodies / touching contacts after them: engine %d / %d, Box2D %d / %d\n",
                 counts[0].awake, counts[0].touching, counts[1].awake, counts[1].touching);
     std::printf("physics step, %s: engine / %s = %.3f (median round; range %.3f-%.3f)\n", world, against,
                 ratios[ratios.size() / 2], ratios.front(), ratios.back());
-    // Our lists grow to the busiest moment they have seen and then stay.
-    std::printf("engine allocations: %.2f a step over all steps, %.2f a step over the second half\n",
-                double(allocations) / (rounds * StepsPerRun),
-                double(lateAllocations) / (rounds * StepsPerRun / 2));
+    // The contact lists are sized as colliders come, before the first step.
+    std::printf("engine allocations: %lld in %d steps (%.2f a step), %lld in their second halves\n",
+                allocations, rounds * timedSteps, double(allocations) / (rounds * timedSteps),
+                lateAllocations);
 }
 
 } // namespace
@@ -407,8 +416,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintSideBySideRatio(7, true, 0, "falling and driving world");
-    PrintSideBySideRatio(7, false, 0, "falling and driving world");
-    PrintSideBySideRatio(5, true, 1500, "settled world (only the cars awake)");
+    PrintSideBySideRatio(7, true, 0, StepsPerRun, "falling and driving world");
+    PrintSideBySideRatio(7, false, 0, StepsPerRun, "falling and driving world");
+    // A settled step is ten times shorter: time five times as many, so a round is not one hiccup long.
+    PrintSideBySideRatio(5, true, 1500, 5 * StepsPerRun, "settled world (only the cars awake)");
     return 0;
 }

@@ -30,7 +30,7 @@ Object* Object::FindChild(std::string_view path) const {
 }
 
 void Object::SetLayerRecursively(int layer) {
-    m_Layer = layer;
+    SetLayer(layer);
     for (Transform* ch : m_Transform.Children())
         ch->GetObject().SetLayerRecursively(layer);
 }

@@ -29,8 +29,13 @@ public:
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer) {
+        m_Layer = layer;
+        ++s_LayerChanges;
+    }
     void SetLayerRecursively(int layer);
+    /// Bumped whenever any object's layer is set (physics refilters only then).
+    static unsigned long long LayerChanges() { return s_LayerChanges; }
 
     Transform& GetTransform() { return m_Transform; }
     const Transform& GetTransform() const { return m_Transform; }
@@ -119,6 +124,7 @@ private:
     Transform m_Transform{*this};
     std::vector<std::unique_ptr<Component>> m_Components;
     static inline unsigned long long s_ComponentSetVersion = 0;
+    static inline unsigned long long s_LayerChanges = 0;
     LifeToken m_Life = std::make_shared<char>();
     size_t m_Slot = 0;
 };

@@ -12,6 +12,18 @@ unsigned g_Stamp = 0;
 
 void Transform::Touch() {
     m_Version = ++g_Stamp;
+    if (m_WatchedInSubtree > 0) ++s_WatchedChanges;
+}
+
+void Transform::AddWatchers(int n) {
+    AddWatchedInSubtree(this, n);
+    ++s_WatchedChanges; // a new watcher starts from what it sees now; a leaving one changes the set
+}
+
+void Transform::AddWatchedInSubtree(Transform* t, int n) {
+    if (n == 0) return;
+    for (; t; t = t->m_Parent)
+        t->m_WatchedInSubtree += n;
 }
 
 unsigned Transform::Version() const {
@@ -65,8 +77,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Quaternion rot = Rotation();
     Vector3 scale = LossyScale();
     if (m_Parent) std::erase(m_Parent->m_Children, this);
+    AddWatchedInSubtree(m_Parent, -m_WatchedInSubtree);
     m_Parent = parent;
     if (parent) parent->m_Children.push_back(this);
+    AddWatchedInSubtree(parent, m_WatchedInSubtree);
     if (keepWorld) {
         SetPosition(pos);
         SetRotation(rot);

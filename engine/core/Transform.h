@@ -63,9 +63,19 @@ public:
     /// Bumped on every change here or above; lets physics and drawing notice moves cheaply.
     unsigned Version() const;
 
+    /// Physics watches the Transforms its bodies and colliders sit on (one call per watcher). Any
+    /// change to a watched Transform, or to one above it, bumps WatchedChanges(): while it stands
+    /// still, nothing physics watches has moved and its per-body look can be skipped.
+    void Watch() { AddWatchers(1); }
+    void Unwatch() { AddWatchers(-1); }
+    static unsigned long long WatchedChanges() { return s_WatchedChanges; }
+
 private:
     friend class Engine;
     void Touch();
+    void AddWatchers(int n);
+    /// Adds `n` to the watched counts of `t` and every Transform above it.
+    static void AddWatchedInSubtree(Transform* t, int n);
     Object& m_Owner;
     Vector3 m_Position;
     Quaternion m_Rotation;
@@ -73,6 +83,9 @@ private:
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     unsigned m_Version = 0;
+    /// Watchers of this Transform and of all below it.
+    int m_WatchedInSubtree = 0;
+    static inline unsigned long long s_WatchedChanges = 0;
 };
 
 } // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/core/WorkQueue.h"
 
+#include <exception>
+#include <string>
+
 namespace eng {
 
 WorkQueue::~WorkQueue() {
@@ -34,12 +37,25 @@ void WorkQueue::Run() {
         ++m_Running;
         lock.unlock();
         Log::HoldOnThisThread(&job.log);
-        if (job.work) job.work();
+        RunGuarded(job.work);
         Log::HoldOnThisThread(nullptr);
         lock.lock();
         --m_Running;
         m_Finished.push_back(std::move(job));
         m_WorkDone.notify_all();
+    }
+}
+
+// A job that throws must not end the game from a thread nobody watches: it is logged, its `done`
+// still runs and the jobs after it go on.
+void WorkQueue::RunGuarded(const Work& work) {
+    if (!work) return;
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A background job failed: ") + e.what());
+    } catch (...) {
+        Log::Error("A background job failed");
     }
 }
 

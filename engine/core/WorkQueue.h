@@ -42,6 +42,7 @@ private:
         std::vector<Log::HeldLine> log;
     };
     void Run();
+    static void RunGuarded(const Work& work);
 
     mutable std::mutex m_Mutex;
     std::condition_variable m_WorkArrived, m_WorkDone;

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -78,7 +79,9 @@ void DrawStrip(RenderContext& ctx, const std::vector<StripPoint>& in, const Text
                 Vector2 p = view.Apply(side == 0 ? edge->left : edge->right) + out;
                 v.x = p.x;
                 v.y = p.y;
-                v.u = edge->u - shift;
+                // The texture is clamped at its edges, and the renderer refuses a whole draw with a
+                // coordinate outside 0..1 (every rope sharing the picture would vanish for the frame).
+                v.u = std::clamp(edge->u - shift, 0.0f, 1.0f);
                 v.v = side == 0 ? 1.0f : 0.0f;
                 RenderContext::SetColor(v, edge->color);
                 verts.push_back(v);
@@ -103,6 +106,7 @@ void DrawStrip(RenderContext& ctx, const std::vector<StripPoint>& in, const Text
             while ((dir > 0 && next < b.u - 1e-6f) || (dir < 0 && next > b.u + 1e-6f)) {
                 float t = (next - a.u) / (b.u - a.u);
                 Edge to = Lerp(a, b, t);
+                to.u = next; // exactly on the wrap, or rounding puts a piece's end just outside 0..1
                 quad(from, to, std::floor((from.u + to.u) * 0.5f));
                 from = to;
                 next += dir;

@@ -328,16 +328,18 @@ void Water::UpdateWaves() {
         m_SpreadLeft.assign(size_t(n), 0.0f);
         m_SpreadRight.assign(size_t(n), 0.0f);
     }
+    // Waves spread as offsets from the rest shape, so a dome keeps its curve; on flat water the rest
+    // heights' difference is exactly 0 and the sums are the raw heights' as they always were.
     for (int pass = 0; pass < SpreadPasses; ++pass) {
         for (int i = start; i < end; ++i) {
             size_t u = size_t(i);
             if (i > 0) {
-                m_SpreadLeft[u] = _Spread * (_NodeYs[u] - _NodeYs[u - 1]);
+                m_SpreadLeft[u] = _Spread * (_NodeYs[u] - _NodeYs[u - 1] - (_Tops[u] - _Tops[u - 1]));
                 // The node just outside a partial window keeps no speed, so waves die at its edge.
                 _Velocities[u - 1] = i == start ? 0.0f : _Velocities[u - 1] + m_SpreadLeft[u];
             }
             if (i < n - 1) {
-                m_SpreadRight[u] = _Spread * (_NodeYs[u] - _NodeYs[u + 1]);
+                m_SpreadRight[u] = _Spread * (_NodeYs[u] - _NodeYs[u + 1] - (_Tops[u] - _Tops[u + 1]));
                 _Velocities[u + 1] = i + 1 == end ? 0.0f : _Velocities[u + 1] + m_SpreadRight[u];
             }
         }

@@ -2,15 +2,14 @@
 // Turns Box2D's fixture contacts into collider pairs: a pair begins when its first fixture contact
 // starts touching and ends when its last one stops (a concave polygon or an edge is several
 // fixtures). Begins and ends are queued as events; the pairs still touching are kept for the stays.
+// Each collider keeps the list of its touching pairs, so finding a pair walks the shorter of two
+// short lists and needs no table.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactDispatcher.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
-#include <memory_resource>
-#include <unordered_map>
 #include <vector>
 
 class b2Body;
@@ -33,6 +32,9 @@ public:
         bool trigger = false;
         bool ended = false;
         long long enteredStep = 0;
+        /// Neighbours in the pair lists of `a` (index 0) and of `b` (index 1) while touching.
+        Pair* next[2] = {nullptr, nullptr};
+        Pair* prev[2] = {nullptr, nullptr};
     };
     struct Event {
         ContactPhase phase;
@@ -62,33 +64,31 @@ public:
     void Compact();
     bool IsTouching(const ColliderProxy* a, const ColliderProxy* b) const;
 
-private:
-    struct Key {
-        const ColliderProxy* a;
-        const ColliderProxy* b;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-        }
-    };
-    Pair* NewPair();
-    static Key MakeKey(const ColliderProxy* a, const ColliderProxy* b) {
-        return a < b ? Key{a, b} : Key{b, a};
-    }
+    /// Makes room for the pairs and events a world of `colliders` colliders is expected to need, so
+    /// that steps allocate nothing (called as colliders come, outside the step).
+    void ReserveFor(size_t colliders);
+    /// Pairs the lists have room for.
+    size_t Capacity() const { return m_Capacity; }
 
-    // Contacts begin and end every step: map nodes and pairs are reused, so a step allocates nothing
-    // once the world has seen its busiest moment.
-    std::pmr::unsynchronized_pool_resource m_PairNodes;
-    std::pmr::unordered_map<Key, Pair*, KeyHash> m_Pairs{&m_PairNodes};
+private:
+    Pair* NewPair();
+    void AddPairBlock();
+    Pair* Find(const ColliderProxy* a, const ColliderProxy* b) const;
+    void Link(Pair& pair);
+    void Unlink(Pair& pair);
+
+    // Contacts begin and end every step: pairs are reused and the lists are sized as colliders come,
+    // so a step allocates nothing unless the world touches more at once than it was sized for.
     std::vector<Pair*> m_Active;
     /// Pairs are made 64 at a time and never freed before the tracker.
     std::vector<std::unique_ptr<Pair[]>> m_PairBlocks;
     std::vector<Pair*> m_Spare;
     std::vector<Event> m_Events;
+    size_t m_Capacity = 0;
     long long m_Step = 0;
     unsigned long long m_PairsVersion = 0;
+    /// Pairs marked ended since the last Compact (a settled world has none to set aside).
+    size_t m_Ended = 0;
 };
 
 } // namespace eng

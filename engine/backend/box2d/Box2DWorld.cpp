@@ -221,12 +221,14 @@ BodyProxy* Box2DWorld::CreateBodyProxy(Rigidbody2D* rb, Collider2D* owner, Trans
     }
     p->body = m_World->CreateBody(&def);
     p->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(p);
+    t.Watch();
     p->seenVersion = t.Version();
     p->depth = Depth(t);
     p->writtenX = pose.position.x;
     p->writtenY = pose.position.y;
     p->writtenAngle = pose.angle;
     m_Bodies.push_back(p);
+    m_WriteBack.reserve(m_Bodies.capacity()); // made again in the step, without allocating there
     m_SortBodies = true;
     if (rb) ApplyMass(*p);
     return p;
@@ -239,7 +241,9 @@ void Box2DWorld::DestroyBodyProxy(BodyProxy* p) {
             j->dirty = true;
         }
     m_World->DestroyBody(p->body);
+    p->transform->Unwatch();
     std::erase(m_Bodies, p);
+    std::erase_if(m_WriteBack, [p](const WriteBackEntry& e) { return e.proxy == p; });
     delete p;
 }
 
@@ -466,10 +470,13 @@ ColliderProxy* Box2DWorld::EnableCollider(Collider2D& c) {
     cp->transform = &c.GetTransform();
     cp->object = &c.GetObject();
     cp->layer = c.GetObject().Layer();
+    cp->transform->Watch();
     for (const auto& [x, y] : m_IgnoredPairs)
         if (x == &c || y == &c) ++cp->ignoreCount;
     c.Link(cp);
     m_Colliders.push_back(cp);
+    m_Contacts->ReserveFor(m_Colliders.size());
+    m_StayPairs.reserve(m_Contacts->Capacity());
     AttachCollider(*cp);
     return cp;
 }
@@ -479,6 +486,7 @@ void Box2DWorld::RemoveCollider(Collider2D& c) {
     ColliderProxy* cp = c.Proxy();
     if (!cp) return;
     DetachCollider(*cp, true);
+    cp->transform->Unwatch();
     std::erase(m_Colliders, cp);
     c.Unlink();
     delete cp;
@@ -608,6 +616,10 @@ void Box2DWorld::CheckPlacement(ColliderProxy& c) {
         }
         if (!RelativeMatrix(c).NearlyEquals(c.relative)) Rebuild(c);
     }
+    CheckLayer(c);
+}
+
+void Box2DWorld::CheckLayer(ColliderProxy& c) {
     if (int layer = c.object->Layer(); layer != c.layer) {
         c.layer = layer;
         Refilter(c);
@@ -634,8 +646,18 @@ void Box2DWorld::Refilter(ColliderProxy& c) {
 
 void Box2DWorld::SortBodies() {
     if (!m_SortBodies) return;
-    std::stable_sort(m_Bodies.begin(), m_Bodies.end(),
-                     [](const BodyProxy* a, const BodyProxy* b) { return a->depth < b->depth; });
+    // An insertion sort, stable and without a buffer: the list is sorted but for the bodies that
+    // came or changed depth since.
+    for (size_t i = 1; i < m_Bodies.size(); ++i) {
+        BodyProxy* p = m_Bodies[i];
+        size_t j = i;
+        for (; j > 0 && m_Bodies[j - 1]->depth > p->depth; --j)
+            m_Bodies[j] = m_Bodies[j - 1];
+        m_Bodies[j] = p;
+    }
+    m_WriteBack.clear();
+    for (BodyProxy* p : m_Bodies)
+        if (p->rigidbody) m_WriteBack.push_back({p->body, p, p->resting && p->depth == 0});
     m_SortBodies = false;
 }
 
@@ -643,15 +665,34 @@ void Box2DWorld::Sync() {
     ApiScope scope(*this);
     SortBodies();
     // Settings change through the components' setters; what code can change unseen is placement
-    // (Transforms) and layers.
+    // (Transforms) and layers. Both are counted where they change, so a world that only Box2D moved
+    // since the last step looks at none of its bodies.
+    const unsigned long long moves = Transform::WatchedChanges();
+    const unsigned long long layers = Object::LayerChanges();
+    if (moves != m_SeenWatchedChanges || m_ColliderWaiting) {
+        m_SeenWatchedChanges = moves;
+        m_SeenLayerChanges = layers;
+        LookAtPlacements();
+    } else if (layers != m_SeenLayerChanges) {
+        m_SeenLayerChanges = layers;
+        for (size_t i = 0; i < m_Colliders.size(); ++i)
+            CheckLayer(*m_Colliders[i]);
+    }
+    for (size_t i = 0; i < m_Joints.size(); ++i)
+        if (m_Joints[i]->dirty || !m_Joints[i]->joint2) CheckJoint(*m_Joints[i]);
+}
+
+void Box2DWorld::LookAtPlacements() {
     for (size_t i = 0; i < m_Bodies.size(); ++i) {
         BodyProxy& p = *m_Bodies[i];
         if (unsigned v = p.transform->Version(); v != p.seenVersion) OnTransformMoved(p, v);
     }
-    for (size_t i = 0; i < m_Colliders.size(); ++i)
+    bool waiting = false;
+    for (size_t i = 0; i < m_Colliders.size(); ++i) {
         CheckPlacement(*m_Colliders[i]);
-    for (size_t i = 0; i < m_Joints.size(); ++i)
-        if (m_Joints[i]->dirty || !m_Joints[i]->joint2) CheckJoint(*m_Joints[i]);
+        waiting = waiting || !m_Colliders[i]->body;
+    }
+    m_ColliderWaiting = waiting;
 }
 
 void Box2DWorld::FixedStep(float dt) {
@@ -661,24 +702,27 @@ void Box2DWorld::FixedStep(float dt) {
     m_InStep = true;
     m_World->Step(dt, VelocityIterations, PositionIterations);
     m_InStep = false;
+    // Nothing moved unseen since the look (or its skip) at this step's start: what the write-back
+    // moves, it notes itself.
+    const bool seen = Transform::WatchedChanges() == m_SeenWatchedChanges;
     WriteBack();
+    if (seen) AcceptWriteBack();
     FlushEvents();
     DeliverStays();
     m_Contacts->Compact();
 }
 
 void Box2DWorld::WriteBack() {
-    for (BodyProxy* p : m_Bodies) {
-        if (!p->rigidbody) continue;
-        b2Body* b = p->body;
-        if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    for (WriteBackEntry& e : m_WriteBack) {
+        b2Body* b = e.body;
         // A sleeping root body stays as it was written when it fell asleep.
-        if (b->IsAwake()) {
-            p->resting = false;
-        } else {
-            if (p->resting && p->depth == 0) continue;
-            p->resting = true;
-        }
+        if (e.restingRoot && !b->IsAwake()) continue;
+        BodyProxy* p = e.proxy;
+        if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        const bool wasResting = p->resting;
+        p->resting = !b->IsAwake();
+        e.restingRoot = p->resting && p->depth == 0;
+        if (wasResting && e.restingRoot) continue;
         const b2Vec2& pos = b->GetPosition();
         float angle = b->GetAngle();
         // Unmoved and not carried along by a parent body written just before: nothing to do.
@@ -695,6 +739,20 @@ void Box2DWorld::WriteBack() {
             for (ColliderProxy* c : p->colliders)
                 if (c->transform != p->transform) c->seenVersion = c->transform->Version();
     }
+}
+
+// The write-back moved Transforms itself and noted each one it wrote. Only bodies below another
+// body (and their colliders on child objects) can have been carried along unnoted; when none was,
+// the look at the next step may be skipped.
+void Box2DWorld::AcceptWriteBack() {
+    for (size_t i = m_Bodies.size(); i-- > 0 && m_Bodies[i]->depth > 0;) {
+        const BodyProxy& p = *m_Bodies[i];
+        if (p.transform->Version() != p.seenVersion) return;
+        if (p.childColliders > 0)
+            for (const ColliderProxy* c : p.colliders)
+                if (c->transform != p.transform && c->transform->Version() != c->seenVersion) return;
+    }
+    m_SeenWatchedChanges = Transform::WatchedChanges();
 }
 
 void Box2DWorld::FlushEvents() {

@@ -102,6 +102,9 @@ struct ColliderProxy {
     int ignoreCount = 0;
     /// Placement in the body's frame the fixtures were built for (code may move Transforms unseen).
     Affine2 relative;
+    /// The touching pairs naming this collider (kept by the contact tracker).
+    Box2DContactTracker::Pair* pairs = nullptr;
+    int pairCount = 0;
 
     /// nullopt while the collider has no fixtures.
     std::optional<float> Friction() const;
@@ -254,6 +257,9 @@ private:
     void AttachCollider(ColliderProxy& c);
     void DetachCollider(ColliderProxy& c, bool updateMass);
     void CheckPlacement(ColliderProxy& c);
+    void CheckLayer(ColliderProxy& c);
+    /// The look at every body's Transform and every collider's placement and layer.
+    void LookAtPlacements();
     void Rebuild(ColliderProxy& c);
     bool Listened(ColliderProxy& c, unsigned long long version);
     void RefreshJointsOf(BodyProxy& p);
@@ -267,6 +273,7 @@ private:
     bool UpdateSpring(JointProxy& j, float hertz, float ratio);
     void SortBodies();
     void WriteBack();
+    void AcceptWriteBack();
     void DeliverStays();
     void FlushEvents();
     void Refilter(ColliderProxy& c);
@@ -281,9 +288,23 @@ private:
     unsigned long long m_StayPairsVersion = ~0ull, m_StayComponentsVersion = ~0ull;
     b2Body* m_Ground = nullptr;
     std::vector<BodyProxy*> m_Bodies; // parents before children
+    /// The bodies of Rigidbody2Ds in the order of m_Bodies, with what the write-back needs first.
+    struct WriteBackEntry {
+        b2Body* body;
+        BodyProxy* proxy;
+        /// Written asleep at the top of the hierarchy: nothing to do until Box2D wakes it.
+        bool restingRoot;
+    };
+    std::vector<WriteBackEntry> m_WriteBack;
     std::vector<ColliderProxy*> m_Colliders;
     std::vector<JointProxy*> m_Joints;
+    /// Bodies came, went or changed depth: sort them and make m_WriteBack again.
     bool m_SortBodies = false;
+    /// Transform::WatchedChanges() and Object::LayerChanges() as of the last look at placements and
+    /// layers; while both stand, the look is skipped.
+    unsigned long long m_SeenWatchedChanges = ~0ull, m_SeenLayerChanges = ~0ull;
+    /// Some collider waits for its body: the look runs every step until none does.
+    bool m_ColliderWaiting = false;
     std::set<std::pair<const Collider2D*, const Collider2D*>> m_IgnoredPairs;
     unsigned m_LayerMatrix[32];
     bool m_QueriesHitTriggers = true;

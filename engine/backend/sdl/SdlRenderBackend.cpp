@@ -568,6 +568,7 @@ void SdlRenderBackend::AddToBatch(const Texture* texture, const RenderVertex* ve
     for (int i = 0; i < indexCount; ++i)
         m_BatchIndices[at + size_t(i)] = indices[i] + base;
     ShareMainDiagonals(at);
+    if (m_Software && !texture) PrepareSoftwareFill(size_t(base), at);
 }
 
 bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, const int* idx) {
@@ -622,6 +623,37 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     return true;
 }
 
+namespace {
+
+/// Two triangles that make an upright rectangle: the pair's shared corners and the one only each has.
+struct UprightPair {
+    int shared0 = -1, shared1 = -1, onlyA = -1, onlyB = -1;
+};
+
+/// Whether triangles `a` and `b` share a diagonal and make an upright rectangle (as SDL tells one:
+/// corners exactly on the shared pair's rows and columns).
+bool FindUprightPair(const int* a, const int* b, const RenderVertex* v, UprightPair& pair) {
+    int shared[2] = {-1, -1}, sharedCount = 0, onlyA = -1, onlyB = -1;
+    for (int i = 0; i < 3; ++i) {
+        bool inB = a[i] == b[0] || a[i] == b[1] || a[i] == b[2];
+        if (inB && sharedCount < 2)
+            shared[sharedCount++] = a[i];
+        else if (!inB)
+            onlyA = a[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        if (b[i] != a[0] && b[i] != a[1] && b[i] != a[2]) onlyB = b[i];
+    if (sharedCount != 2 || onlyA < 0 || onlyB < 0) return false;
+    const RenderVertex &s0 = v[shared[0]], &s1 = v[shared[1]], &u = v[onlyA], &w = v[onlyB];
+    if (!((u.x == s0.x && u.y == s1.y && w.x == s1.x && w.y == s0.y) ||
+          (u.x == s1.x && u.y == s0.y && w.x == s0.x && w.y == s1.y)))
+        return false;
+    pair = {shared[0], shared[1], onlyA, onlyB};
+    return true;
+}
+
+} // namespace
+
 void SdlRenderBackend::ShareMainDiagonals(size_t from) {
     // SDL draws two triangles forming an upright rectangle as one fast copy, but in SDL 2.26 that copy
     // samples only one texel when the triangles share the top-right to bottom-left diagonal. Such
@@ -632,33 +664,51 @@ void SdlRenderBackend::ShareMainDiagonals(size_t from) {
     for (size_t t = from; t + 6 <= n;) {
         int* a = idx + t;
         int* b = idx + t + 3;
-        int shared[2] = {-1, -1}, sharedCount = 0, onlyA = -1, onlyB = -1;
-        for (int i = 0; i < 3; ++i) {
-            bool inB = a[i] == b[0] || a[i] == b[1] || a[i] == b[2];
-            if (inB && sharedCount < 2)
-                shared[sharedCount++] = a[i];
-            else if (!inB)
-                onlyA = a[i];
-        }
-        for (int i = 0; i < 3; ++i)
-            if (b[i] != a[0] && b[i] != a[1] && b[i] != a[2]) onlyB = b[i];
-        if (sharedCount != 2 || onlyA < 0 || onlyB < 0) {
+        UprightPair p;
+        if (!FindUprightPair(a, b, v, p)) {
             t += 3;
             continue;
         }
-        const RenderVertex &s0 = v[shared[0]], &s1 = v[shared[1]], &u = v[onlyA], &w = v[onlyB];
-        // An upright rectangle: the other two corners sit on the shared pair's rows and columns.
-        bool upright = (u.x == s0.x && u.y == s1.y && w.x == s1.x && w.y == s0.y) ||
-                       (u.x == s1.x && u.y == s0.y && w.x == s0.x && w.y == s1.y);
-        if (upright && (s0.x - s1.x) * (s0.y - s1.y) < 0) {
-            a[0] = onlyA;
-            a[1] = onlyB;
-            a[2] = shared[0];
-            b[0] = onlyA;
-            b[1] = onlyB;
-            b[2] = shared[1];
+        const RenderVertex &s0 = v[p.shared0], &s1 = v[p.shared1];
+        if ((s0.x - s1.x) * (s0.y - s1.y) < 0) {
+            a[0] = p.onlyA;
+            a[1] = p.onlyB;
+            a[2] = p.shared0;
+            b[0] = p.onlyA;
+            b[1] = p.onlyB;
+            b[2] = p.shared1;
         }
-        t += upright ? 6 : 3;
+        t += 6;
+    }
+}
+
+void SdlRenderBackend::PrepareSoftwareFill(size_t fromVertex, size_t fromIndex) {
+    // SDL's software renderer fills one-colour triangles that share an edge with seams between them
+    // (a row of water quads showed thin columns of what lay behind): it fills an upright rectangle by
+    // cutting its corner and size down to whole pixels each on their own, rasterises corners at
+    // fractions of a pixel unevenly, and, looking for rectangles among pairs of triangles, loses one
+    // triangle and draws another twice for some orders of their corners. Corners on whole pixels,
+    // each triangle starting at its lowest index (the same triangle, turning the same way), meet
+    // exactly.
+    RenderVertex* v = m_BatchVertices.data();
+    for (size_t i = fromVertex; i < m_BatchVertices.size(); ++i) {
+        v[i].x = std::round(v[i].x);
+        v[i].y = std::round(v[i].y);
+    }
+    int* idx = m_BatchIndices.data();
+    const size_t n = m_BatchIndices.size();
+    for (size_t t = fromIndex; t + 3 <= n; t += 3)
+        std::rotate(idx + t, std::min_element(idx + t, idx + t + 3), idx + t + 3);
+    // A rectangle under a pixel across now has no size; SDL would still fill a column with it.
+    for (size_t t = fromIndex; t + 6 <= n;) {
+        UprightPair p;
+        if (!FindUprightPair(idx + t, idx + t + 3, v, p)) {
+            t += 3;
+            continue;
+        }
+        if (v[p.shared0].x == v[p.shared1].x || v[p.shared0].y == v[p.shared1].y)
+            std::fill(idx + t, idx + t + 6, p.shared0);
+        t += 6;
     }
 }
 
@@ -672,9 +722,13 @@ void SdlRenderBackend::Flush() {
     if (!m_BatchTexture || tex) {
         // Opaque work skips blending: the software renderer then writes pixels straight to the target.
         SetBlending(m_BatchTexture, !m_BatchOpaque);
+        // SDL's rows run top first. SDL refuses the whole call when one coordinate is outside 0..1,
+        // so a hair past the edge from rounding would wipe out everything batched with it.
         if (m_BatchTexture)
-            for (RenderVertex& v : m_BatchVertices)
-                v.v = 1 - v.v; // SDL's rows run top first
+            for (RenderVertex& v : m_BatchVertices) {
+                v.u = std::clamp(v.u, 0.0f, 1.0f);
+                v.v = 1 - std::clamp(v.v, 0.0f, 1.0f);
+            }
         SDL_RenderGeometry(m_Renderer, tex, reinterpret_cast<const SDL_Vertex*>(m_BatchVertices.data()),
                            int(m_BatchVertices.size()), m_BatchIndices.data(), int(m_BatchIndices.size()));
         FrameStats::CountDraw(uintptr_t(m_BatchTexture), (long long)(m_BatchIndices.size() / 3));

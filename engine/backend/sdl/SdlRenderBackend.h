@@ -80,6 +80,9 @@ private:
     void AddToBatch(const Texture* texture, const RenderVertex* vertices, int vertexCount, const int* indices,
                     int indexCount);
     void ShareMainDiagonals(size_t fromIndex);
+    /// Readies the one-colour triangles batched from `fromVertex` / `fromIndex` for SDL's software
+    /// fill, so that triangles sharing an edge meet without a seam.
+    void PrepareSoftwareFill(size_t fromVertex, size_t fromIndex);
     bool CopyQuad(const Texture& texture, const RenderVertex* v, const int* indices);
     void DetectSoftware();
     SDL_Renderer* m_Renderer = nullptr;

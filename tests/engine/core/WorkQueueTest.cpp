@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 TEST(WorkQueueTest, JobsRunInOrderOffTheMainThreadAndReportOnItWhenPolled) {
@@ -55,4 +56,16 @@ TEST(WorkQueueTest, JobsRunInOrderOffTheMainThreadAndReportOnItWhenPolled) {
     }
     EXPECT_TRUE(lastRan);
     EXPECT_TRUE(engine.Traced("log", "info last job"));
+}
+
+TEST(WorkQueueTest, AThrowingJobIsLoggedAndTheQueueGoesOn) {
+    TestEngine engine;
+    eng::WorkQueue queue;
+    bool failedDone = false, nextRan = false;
+    queue.Post([] { throw std::runtime_error("disk gone"); }, [&] { failedDone = true; });
+    queue.Post([&] { nextRan = true; });
+    queue.Finish();
+    EXPECT_TRUE(failedDone);
+    EXPECT_TRUE(nextRan);
+    EXPECT_TRUE(engine.Traced("log", "error A background job failed: disk gone"));
 }

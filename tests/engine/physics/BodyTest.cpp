@@ -180,6 +180,125 @@ TEST_F(BodyTest, ABodyUnderAMovedParentIsCarriedAlong) {
     EXPECT_NEAR(Body(car).Position().x, 1, 1e-3f);
 }
 
+// A body of a static kind below a moving body follows it, a step behind.
+TEST_F(BodyTest, AStaticBodyOnAFallingBodyIsCarriedAlong) {
+    Object* cart = Box("Cart", {0, 5}, {1, 1});
+    Object* flag = Box("Flag", {0, 6}, {0.2f, 0.2f}, eng::RigidbodyType2D::Static);
+    flag->GetTransform().SetParent(&cart->GetTransform());
+    Steps(30);
+    EXPECT_LT(Body(cart).Position().y, 4);
+    EXPECT_NEAR(Body(flag).Position().y - Body(cart).Position().y, 1, 0.15f);
+}
+
+eng::Rigidbody2D& BodyOf(Object* o) {
+    return *o->GetComponent<eng::Rigidbody2D>();
+}
+
+constexpr int IgnoredLayer = 9; // the ground's layer ignores it in the settled world below
+
+// Once a world has settled it no longer looks at every Transform and layer each step; whatever code
+// changes there must still reach the next step.
+struct SettledCase {
+    const char* name;
+    void (*change)(Object* holder, Object* box, Object* stand);
+    int steps;
+    void (*check)(Object* box, Object* stand);
+};
+
+class SettledWorldTest : public BodyTest, public ::testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledWorldTest, ChangesByCodeReachTheNextStep) {
+    SCOPED_TRACE(GetParam().name);
+    eng::Physics2D::IgnoreLayerCollision(0, IgnoredLayer);
+    Ground();
+    Object* holder = eng::Object::Create("Holder");
+    Object* box = Box("Box", {0, 0.5f}, {1, 1});
+    box->GetTransform().SetParent(&holder->GetTransform());
+    Object* stand = eng::Object::Create("Stand");
+    Object* shelf = Box("Shelf", {30, -0.5f}, {2, 1}, eng::RigidbodyType2D::Static, false);
+    shelf->GetTransform().SetParent(&stand->GetTransform());
+    for (int i = 0; i < 200 && Body(box).IsAwake(); ++i)
+        Steps(1);
+    ASSERT_FALSE(Body(box).IsAwake());
+    Steps(20);
+    GetParam().change(holder, box, stand);
+    Steps(GetParam().steps);
+    GetParam().check(box, stand);
+}
+
+const SettledCase kSettledCases[] = {
+    {"the box's Transform moved",
+     [](Object*, Object* box, Object*) {
+         box->GetTransform().SetPosition({3, 4});
+     },
+     1,
+     [](Object* box, Object*) {
+         EXPECT_NEAR(BodyOf(box).Position().x, 3, 1e-4f);
+         EXPECT_NEAR(BodyOf(box).Position().y, 4, 0.01f);
+         EXPECT_TRUE(BodyOf(box).IsAwake());
+     }},
+    {"the box's parent moved",
+     [](Object* holder, Object*, Object*) {
+         holder->GetTransform().Translate({-3, 2, 0});
+     },
+     1,
+     [](Object* box, Object*) {
+         EXPECT_NEAR(BodyOf(box).Position().x, -3, 1e-4f);
+         EXPECT_NEAR(BodyOf(box).Position().y, 2.5f, 0.03f);
+     }},
+    {"the box put on a layer the ground ignores",
+     [](Object*, Object* box, Object*) { box->SetLayer(IgnoredLayer); }, 30,
+     [](Object* box, Object*) { EXPECT_LT(BodyOf(box).Position().y, -1) << "falls through"; }},
+    {"the layer set on the box's parent and all below",
+     [](Object* holder, Object*, Object*) { holder->SetLayerRecursively(IgnoredLayer); }, 30,
+     [](Object* box, Object*) { EXPECT_LT(BodyOf(box).Position().y, -1) << "falls through"; }},
+    {"the stand of a static shelf moved",
+     [](Object*, Object*, Object* stand) {
+         stand->GetTransform().Translate({0, 5, 0});
+     },
+     1,
+     [](Object*, Object* stand) {
+         Object* shelf = stand->FindChild("Shelf");
+         EXPECT_EQ(eng::Physics2D::OverlapPoint({30, 4.5f}), shelf->GetComponent<eng::Collider2D>());
+         EXPECT_EQ(eng::Physics2D::OverlapPoint({30, -0.5f}), nullptr);
+     }},
+    {"the static shelf put under the box",
+     [](Object*, Object* box, Object* stand) {
+         stand->FindChild("Shelf")->GetTransform().SetParent(&box->GetTransform());
+     },
+     1,
+     [](Object* box, Object*) {
+         Object* shelf = box->FindChild("Shelf");
+         ASSERT_NE(shelf, nullptr);
+         EXPECT_EQ(shelf->GetComponent<eng::Collider2D>()->AttachedRigidbody(), &BodyOf(box));
+         EXPECT_GT(BodyOf(box).WorldCenterOfMass().x, 10) << "the shelf weighs on the box now";
+     }},
+    {"the box scaled up",
+     [](Object*, Object* box, Object*) {
+         box->GetTransform().SetLocalScale({3, 3, 1});
+     },
+     1,
+     [](Object* box, Object*) {
+         EXPECT_EQ(eng::Physics2D::OverlapPoint({1.2f, 1.2f}), box->GetComponent<eng::Collider2D>());
+     }},
+    {"a body added to the static shelf",
+     [](Object*, Object*, Object* stand) { stand->FindChild("Shelf")->AddComponent<eng::Rigidbody2D>(); }, 30,
+     [](Object*, Object* stand) {
+         EXPECT_LT(stand->FindChild("Shelf")->GetTransform().Position().y, -2) << "falls";
+     }},
+    {"the box's collider destroyed",
+     [](Object*, Object* box, Object*) { eng::DestroyImmediate(box->GetComponent<eng::Collider2D>()); }, 1,
+     [](Object*, Object*) {
+         EXPECT_EQ(eng::Physics2D::OverlapPoint({0, 0.5f}), nullptr);
+     }},
+};
+
+std::string SettledCaseName(const ::testing::TestParamInfo<SettledCase>& param) {
+    return "Case" + std::to_string(param.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettledWorldTest, ::testing::ValuesIn(kSettledCases), SettledCaseName);
+
 TEST_F(BodyTest, CollidersMoveWithTheNearestBodyUpTheirParents) {
     Ground();
     Object* car = eng::Object::Create("Car");

@@ -1,7 +1,12 @@
 // Line renderers, trails and particle systems in rendered pictures.
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LineStrip.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -74,6 +79,75 @@ TEST_F(RenderTest, ATexturedBandOverManyPointsShowsNoSeamBetweenItsPieces) {
         if (!SameColor(At(pic, x, ground(x)), Green)) ++seams;
     }
     EXPECT_EQ(seams, 0);
+}
+
+/// Keeps what is drawn instead of drawing it.
+class RecordingBackend : public eng::RenderBackend {
+public:
+    int Width() const override { return 1280; }
+    int Height() const override { return 720; }
+    void Clear(eng::Color) override {}
+    void DrawTriangles(const eng::Texture*, const eng::RenderVertex* vertices, int vertexCount, const int*,
+                       int) override {
+        drawn.insert(drawn.end(), vertices, vertices + vertexCount);
+    }
+    void Flush() override {}
+    std::shared_ptr<eng::Texture> ReadPixels() override { return nullptr; }
+    bool SavePng(const std::string&) override { return false; }
+    void Present() override {}
+    void ForgetTexture(const eng::Texture&) override {}
+    std::vector<eng::RenderVertex> drawn;
+};
+
+TEST(LineStripTest, EveryPieceOfARepeatedPictureKeepsItsCoordinatesInsideThePicture) {
+    // A rope drawn as one line repeats its picture once a link, so the strip is cut at every whole
+    // repeat. The renderer refuses a whole draw with one coordinate a hair outside 0..1, and every
+    // rope batched with it vanished for that frame. Ropes of every length hanging in every sag.
+    auto tex = std::make_shared<eng::Texture>(4, 2, eng::Color::White());
+    RecordingBackend backend;
+    eng::Affine2 view{55.4f, 0, 0, -55.4f, 640, 360};
+    eng::RenderContext ctx(&backend, view, {-11.5f, -6.5f, 23, 13});
+    int outside = 0, pieces = 0;
+    for (int links = 3; links <= 30; ++links)
+        for (int sag = 0; sag < 12; ++sag) {
+            std::vector<eng::StripPoint> points;
+            for (int i = 0; i < links; ++i) {
+                const float t = float(i) / float(links - 1);
+                const float x = 0.37f * float(sag) + t * (1.2f + 0.013f * float(links * sag));
+                points.push_back({{x, 2 - 4 * t * (1 - t) * 0.1f * float(sag) - t * 2.1f}, 0.12f});
+            }
+            float length = 0;
+            for (size_t i = 1; i < points.size(); ++i)
+                length += eng::Vector2::Distance(points[i].position, points[i - 1].position);
+            float along = 0;
+            for (size_t i = 0; i < points.size(); ++i) {
+                if (i > 0) along += eng::Vector2::Distance(points[i].position, points[i - 1].position);
+                points[i].u = along / length * float(links);
+            }
+            backend.drawn.clear();
+            eng::DrawStrip(ctx, points, tex.get());
+            pieces += int(backend.drawn.size()) / 4;
+            for (const eng::RenderVertex& v : backend.drawn)
+                if (!(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1)) ++outside;
+        }
+    EXPECT_GT(pieces, 3000);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderTest, APictureCoordinateAHairOutsideThePictureStillDraws) {
+    // Rounding in a mesh or a line may put a coordinate just past the picture's edge: the draw
+    // keeps its picture rather than being refused whole.
+    auto tex = std::make_shared<eng::Texture>(2, 2, Green);
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1.2f, 1, 0}, {1, -1, 0}}); // not a rectangle
+    mesh->SetUVs({{-1e-6f, 0}, {0, 1 + 1e-6f}, {1, 1}, {1 + 1e-6f, -1e-6f}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto* r = eng::Object::Create("water")->AddComponent<eng::MeshRenderer>();
+    r->SetMesh(mesh);
+    r->SetTexture(tex);
+    auto pic = engine.RenderPicture();
+    EXPECT_TRUE(SameColor(At(pic, 0, 0), Green));
+    EXPECT_TRUE(SameColor(At(pic, -0.8f, 0.8f), Green));
 }
 
 TEST_F(RenderTest, TrailFollowsAndCanBeSwitchedOffByItsTime) {

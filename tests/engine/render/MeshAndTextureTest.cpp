@@ -4,6 +4,7 @@
 #include "tests/engine/render/RenderFixture.h"
 
 #include <string>
+#include <vector>
 
 using namespace rendertest;
 
@@ -34,6 +35,42 @@ TEST_F(RenderTest, MeshVerticesRewrittenInPlaceShowNextFrame) {
     pic = engine.RenderPicture();
     EXPECT_TRUE(SameColor(At(pic, 0, 0.5f), Blue));
     EXPECT_TRUE(r->WorldBounds().h > 1.9f) << "bounds follow the new shape";
+}
+
+TEST_F(RenderTest, SeeThroughWaterOfManyQuadsShowsNoSeamBetweenThem) {
+    // Water is a row of quads sharing their edges, at fractions of a pixel. Calm, each quad is an
+    // upright rectangle; rippling, a pair of triangles. Either way every pixel must be covered once
+    // (a seam shows the background, an overlap a darker line).
+    const eng::Color water{0, 0, 1, 0.8f};
+    auto strip = [&](float bottom, float top, float ripple) {
+        auto mesh = std::make_shared<eng::Mesh>();
+        std::vector<eng::Vector3> vertices;
+        std::vector<int> triangles;
+        for (int i = 0; i <= 60; ++i) {
+            const float x = -5.03f + 0.1537f * float(i);
+            vertices.push_back({x, bottom, 0});
+            vertices.push_back({x, top + ripple * float(i % 7), 0});
+        }
+        for (int j = 0; j < 60; ++j)
+            for (int k : {2 * j, 2 * j + 1, 2 * j + 2, 2 * j + 2, 2 * j + 1, 2 * j + 3})
+                triangles.push_back(k);
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetTriangles(std::move(triangles));
+        auto* r = eng::Object::Create("water")->AddComponent<eng::MeshRenderer>();
+        r->SetMesh(mesh);
+        r->_Color = water;
+    };
+    strip(-3.013f, -1.507f, 0); // calm
+    strip(-1, 0.513f, 0.0003f); // rippling a little
+    strip(1.1f, 2.9f, 0.021f);  // rippling more
+    auto pic = engine.RenderPicture();
+    const eng::Color seen{0, 0, 0.8f, 1};
+    for (float y : {-2.9f, -2.2f, -1.6f, -0.9f, -0.3f, 0.4f, 1.2f, 2.0f, 2.8f}) {
+        int wrong = 0;
+        for (float x = -5.0f; x < 4.15f; x += 0.01f)
+            if (!SameColor(At(pic, x, y), seen)) ++wrong;
+        EXPECT_EQ(wrong, 0) << "pixels showing the background or covered twice at height " << y;
+    }
 }
 
 TEST_F(RenderTest, TexturedMeshUsesItsTextureCoordinatesAndColours) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -190,6 +191,24 @@ TEST_F(WaterTest, NoIdleWavesForZeroSourcesNoForceOrTooManySources) {
     for (size_t i = 0; i < w->_NodeYs.size(); ++i)
         moved += std::abs(w->_NodeYs[i] - w->_Tops[i]);
     EXPECT_GT(moved, 0.01f);
+}
+
+TEST_F(WaterTest, ADomeKeepsItsShapeUnderItsWavesAndASplash) {
+    // Waves spread between neighbours as offsets from the rest shape: spreading the raw heights would
+    // pull a dome of water flat, step by step, into stairs.
+    MakeCamera(0);
+    Water* w = MakeWater(WaterShape::TopEllipse, 60, {12, 4.6f});
+    w->_IdleWaveNum = 2;
+    w->_IdleWaveForce = 0.004f;
+    w->_IdleWavesSpeed = 6;
+    ASSERT_TRUE(w->Build());
+    w->Splash(1.5f, {0, -20});
+    Steps(50 * 10);
+    float worst = 0;
+    for (size_t i = 0; i < w->_NodeYs.size(); ++i)
+        worst = std::max(worst, std::abs(w->_NodeYs[i] - w->_Tops[i]));
+    EXPECT_LT(worst, 0.1f) << "the dome is 4.6 high in the middle and 0 at its ends";
+    EXPECT_GT(worst, 0.0f) << "and still moves";
 }
 
 TEST_F(WaterTest, SplashHalfwayBetweenNodesGoesToTheEvenOne) {
