@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     // threshold would put them on the heap, which keeps the memory after they are freed. A fixed one
     // gives it back to the system at once (peak memory of a level change: about a quarter less).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Every thread that allocates (picture decoders, the sound threads, the ad fetch) would get a
+    // heap arena of its own, each keeping its freed small blocks; two arenas are plenty for them.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;

@@ -3,7 +3,9 @@
 # playing a level headless at phone size, read when the level asks for the next scene at its gate.
 # exp1 and exp2 are picked on the level select and reached through "Loading" as a child does; the
 # others are started directly. A finger held right of the car drives it. The software renderer's
-# screen picture is part of the figure.
+# screen picture is part of the figure. Beside the peak: what is resident at the gate, split into the
+# game's own memory (anonymous: heap, pictures, sound, the screen) and mapped files (the program and
+# its shared libraries, most of them the desktop system's own).
 # Usage: scripts/measure-memory.sh [BUILD_DIR] [WIDTHxHEIGHT]   (defaults: build, 2340x1080)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +27,7 @@ def tap(t, x, y):
 runs = [("exp1", "selectexp", tap(1, 0.335, 0.44) + hold_right(6)),
         ("exp2", "selectexp", tap(1, 0.665, 0.44) + hold_right(6)),
         ("exp3", "exp3", hold_right(1)), ("exp4", "exp4", hold_right(1)), ("exp5", "exp5", hold_right(1))]
-print("%-6s %-10s %s" % ("level", "from", "peak resident MB"))
+print("%-6s %-10s %-17s %-14s %s" % ("level", "from", "peak resident MB", "anonymous MB", "files MB"))
 for level, start, script in runs:
     path = f"{work}/{level}.jsonl"
     with open(path, "w") as f:
@@ -33,15 +35,18 @@ for level, start, script in runs:
     proc = subprocess.Popen([exe, "--headless", "--size", size, "--scene", start, "--seconds", "60",
                              "--fixed-dt", "0.02", "--trace", "--script", path, "--data-dir", f"{work}/{level}"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    shown, peak = False, None
+    shown, kb = False, None
     for line in proc.stdout:
         if f"scene-loaded {level}" in line:
             shown = True
         elif shown and "load-requested" in line:
             with open(f"/proc/{proc.pid}/status") as status:
-                peak = next(int(l.split()[1]) for l in status if l.startswith("VmHWM:"))
+                kb = {l.split(":")[0]: int(l.split()[1]) for l in status if l.startswith(("VmHWM", "RssAnon", "RssFile"))}
             proc.kill()
             break
     proc.wait()
-    print("%-6s %-10s %s" % (level, start, "%.1f" % (peak / 1024) if peak else "level not finished"))
+    if kb:
+        print("%-6s %-10s %-17.1f %-14.1f %.1f" % (level, start, kb["VmHWM"] / 1024, kb["RssAnon"] / 1024, kb["RssFile"] / 1024))
+    else:
+        print("%-6s %-10s level not finished" % (level, start))
 EOF

@@ -1,8 +1,10 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipStream.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace eng {
@@ -42,6 +44,61 @@ void Render(const int16_t* src, size_t lastPair, double pos, double step, float*
 
 Mixer::Mixer(int sampleRate) : m_Rate(sampleRate > 0 ? sampleRate : 48000) {}
 
+Mixer::~Mixer() {
+    {
+        std::lock_guard<std::mutex> lock(m_StreamsMutex);
+        m_Stopping = true;
+    }
+    m_StreamsWake.notify_all();
+    if (m_StreamThread.joinable()) m_StreamThread.join();
+}
+
+void Mixer::AddStream(const std::shared_ptr<ClipStream>& stream) {
+    {
+        std::lock_guard<std::mutex> lock(m_StreamsMutex);
+        m_Streams.push_back(stream);
+        m_StreamsWork = true;
+        if (!m_StreamThread.joinable()) m_StreamThread = std::thread([this] { StreamAhead(); });
+    }
+    m_StreamsWake.notify_all();
+}
+
+void Mixer::RemoveStream(const std::shared_ptr<ClipStream>& stream) {
+    std::lock_guard<std::mutex> lock(m_StreamsMutex);
+    std::erase(m_Streams, stream);
+}
+
+void Mixer::StreamAhead() {
+    std::vector<std::shared_ptr<ClipStream>> streams;
+    std::unique_lock<std::mutex> lock(m_StreamsMutex);
+    while (!m_Stopping) {
+        streams = m_Streams;
+        m_StreamsWork = false;
+        lock.unlock();
+        bool worked = false;
+        for (const auto& stream : streams)
+            worked = stream->FillAhead() || worked;
+        streams.clear(); // a removed stream goes here, not later on the mixer's thread
+        lock.lock();
+        // A piece is a tenth of a second or more of the clip: a few milliseconds' nap loses nothing.
+        if (!worked)
+            m_StreamsWake.wait_for(lock, std::chrono::milliseconds(10),
+                                   [this] { return m_Stopping || m_StreamsWork; });
+    }
+}
+
+void Mixer::RestartStream(Voice& v) {
+    if (!v.stream) return;
+    v.streamStart = size_t(v.position);
+    v.streamPos = v.position - double(v.streamStart);
+    v.stream->Restart(v.streamStart);
+    {
+        std::lock_guard<std::mutex> lock(m_StreamsMutex);
+        m_StreamsWork = true;
+    }
+    m_StreamsWake.notify_all();
+}
+
 Mixer::Voice* Mixer::Find(VoiceId id) {
     if (!id || id.index >= m_Voices.size()) return nullptr;
     Voice& v = m_Voices[id.index];
@@ -76,6 +133,8 @@ void Mixer::DestroyVoice(VoiceId id) {
     if (!v) return;
     v->alive = false;
     v->clip.reset();
+    if (v->stream) RemoveStream(v->stream);
+    v->stream.reset();
     v->generation = v->generation + 1 == 0 ? 1 : v->generation + 1;
     m_Free.push_back(id.index);
 }
@@ -88,9 +147,17 @@ bool Mixer::Exists(VoiceId id) const {
 void Mixer::SetClip(VoiceId id, std::shared_ptr<const AudioClip> clip) {
     Lock lock(m_Mutex);
     if (Voice* v = Find(id)) {
+        if (v->stream) RemoveStream(v->stream);
+        v->stream.reset();
         v->clip = std::move(clip);
         v->playing = false;
         v->position = 0;
+        if (v->clip && v->clip->Streams()) {
+            v->stream = std::make_shared<ClipStream>(v->clip);
+            v->stream->SetLoop(v->loop);
+            AddStream(v->stream);
+            RestartStream(*v);
+        }
     }
 }
 
@@ -118,7 +185,10 @@ float Mixer::Pitch(VoiceId id) const {
 
 void Mixer::SetLoop(VoiceId id, bool loop) {
     Lock lock(m_Mutex);
-    if (Voice* v = Find(id)) v->loop = loop;
+    if (Voice* v = Find(id)) {
+        v->loop = loop;
+        if (v->stream) v->stream->SetLoop(loop);
+    }
 }
 
 bool Mixer::Loop(VoiceId id) const {
@@ -136,6 +206,7 @@ void Mixer::SetTime(VoiceId id, float seconds) {
     pos = std::clamp(pos, 0.0, frames);
     if (v->loop && frames > 0 && pos >= frames) pos = std::fmod(pos, frames);
     v->position = pos;
+    RestartStream(*v);
 }
 
 float Mixer::Time(VoiceId id) const {
@@ -149,7 +220,10 @@ void Mixer::Play(VoiceId id) {
     Lock lock(m_Mutex);
     Voice* v = Find(id);
     if (!v || !v->clip) return;
-    if (v->playing) v->position = 0;
+    if (v->playing) {
+        v->position = 0;
+        RestartStream(*v);
+    }
     v->playing = true;
     v->gain = v->volume; // a start is not a fade-in
 }
@@ -160,6 +234,7 @@ void Mixer::Stop(VoiceId id) {
         v->playing = false;
         v->position = 0;
         v->peak = 0;
+        RestartStream(*v);
     }
 }
 
@@ -219,6 +294,10 @@ void Mixer::Mix(float* out, size_t frames) {
 }
 
 void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
+    if (v.stream) {
+        MixStream(v, out, frames);
+        return;
+    }
     const AudioClip& clip = *v.clip;
     const size_t n = clip.Frames();
     if (n == 0) {
@@ -288,6 +367,51 @@ void Mixer::MixVoice(Voice& v, float* out, size_t frames) {
     }
     v.gain = v.volume;
     v.peak = peak;
+}
+
+void Mixer::MixStream(Voice& v, float* out, size_t frames) {
+    const AudioClip& clip = *v.clip;
+    const size_t n = clip.Frames();
+    const int channels = clip.Channels();
+    if (n == 0 || (channels != 1 && channels != 2)) {
+        v.playing = false;
+        v.position = 0;
+        return;
+    }
+    const double step = double(v.pitch) * double(clip.SampleRate()) / double(m_Rate);
+    // Without a loop the voice ends with the clip's pass it is in, in the stream's frames.
+    size_t count = frames;
+    double end = 0;
+    if (!v.loop) {
+        const double passes = std::floor((double(v.streamStart) + v.streamPos) / double(n));
+        end = (passes + 1) * double(n) - double(v.streamStart);
+        count = std::min(frames, size_t(std::max(0.0, std::ceil((end - v.streamPos) / step))));
+    }
+    float peak = 0;
+    if (count > 0) {
+        // The frames this block reads, the one after the last included (its interpolation partner).
+        const size_t first = size_t(v.streamPos);
+        const size_t need = size_t(v.streamPos + double(count - 1) * step) + 2 - first;
+        m_Window.resize(need * size_t(channels));
+        v.stream->Read(first, need, m_Window.data());
+        constexpr float Scale = AudioClip::SampleScale;
+        const float dgain = (v.volume - v.gain) / float(frames);
+        const double at = v.streamPos - double(first);
+        if (channels == 1)
+            Render<1>(m_Window.data(), need - 2, at, step, out, count, v.gain * Scale, dgain * Scale, peak);
+        else
+            Render<2>(m_Window.data(), need - 2, at, step, out, count, v.gain * Scale, dgain * Scale, peak);
+        v.streamPos += double(count) * step;
+    }
+    v.gain = v.volume;
+    v.peak = peak;
+    if (!v.loop && v.streamPos >= end) {
+        v.playing = false;
+        v.position = 0;
+        RestartStream(v);
+        return;
+    }
+    v.position = std::fmod(double(v.streamStart) + v.streamPos, double(n));
 }
 
 } // namespace eng

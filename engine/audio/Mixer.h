@@ -1,16 +1,20 @@
 #pragma once
 // Our own float mixer: voices that play clips with volume, pitch (by resampling), loop and a
 // settable playback position, summed into interleaved stereo. Every call is safe from any thread;
-// the device's thread calls Mix while the game changes voices.
+// the device's thread calls Mix while the game changes voices. A voice playing a clip that streams
+// has its own ClipStream, which the mixer's streaming thread keeps decoded ahead of it.
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace eng {
 
 class AudioClip;
+class ClipStream;
 
 /// A voice handle; a destroyed voice's handle stays harmless (generation-checked).
 struct VoiceId {
@@ -28,6 +32,7 @@ public:
 
     /// `sampleRate`: output frames per second.
     explicit Mixer(int sampleRate = 48000);
+    ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
@@ -88,10 +93,23 @@ private:
         float volume = 1, gain = 1, pitch = 1, peak = 0;
         bool loop = false, playing = false;
         double position = 0; // in clip frames
+        // A streaming clip: the stream began at clip frame streamStart, the voice is streamPos
+        // frames of the stream past it (growing over loops).
+        std::shared_ptr<ClipStream> stream;
+        size_t streamStart = 0;
+        double streamPos = 0;
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     void MixVoice(Voice& v, float* out, size_t frames);
+    void MixStream(Voice& v, float* out, size_t frames);
+    /// After the position was set: the voice's stream starts again there.
+    void RestartStream(Voice& v);
+    /// Gives the voice's stream to the streaming thread, or takes it back.
+    void AddStream(const std::shared_ptr<ClipStream>& stream);
+    void RemoveStream(const std::shared_ptr<ClipStream>& stream);
+    /// The streaming thread: keeps every stream decoded ahead.
+    void StreamAhead();
 
     const int m_Rate;
     mutable std::mutex m_Mutex;
@@ -99,6 +117,13 @@ private:
     std::vector<std::uint32_t> m_Free;
     float m_Master = 1;
     float m_LastPeak = 0;
+    std::vector<int16_t> m_Window; // a streaming voice's frames for one Mix
+
+    std::mutex m_StreamsMutex;
+    std::condition_variable m_StreamsWake;
+    std::vector<std::shared_ptr<ClipStream>> m_Streams;
+    bool m_StreamsWork = false, m_Stopping = false;
+    std::thread m_StreamThread; // started with the first stream
 };
 
 } // namespace eng

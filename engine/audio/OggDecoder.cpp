@@ -3,16 +3,14 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
 
 namespace {
 
-struct Reader {
-    std::string_view bytes;
-    size_t at = 0;
-};
+using Reader = OggBytesReader;
 
 size_t ReadBytes(void* dst, size_t size, size_t count, void* user) {
     auto* r = static_cast<Reader*>(user);
@@ -38,24 +36,33 @@ long TellBytes(void* user) {
     return long(static_cast<Reader*>(user)->at);
 }
 
+constexpr ov_callbacks Callbacks{ReadBytes, SeekBytes, nullptr, TellBytes};
+
+/// Opens `reader`'s bytes; false (and `error`) when they are no Ogg Vorbis file in a form we play.
+bool Open(Reader& reader, OggVorbis_File& file, int& channels, long& rate, std::string* error) {
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, Callbacks) != 0) {
+        if (error) *error = "not an Ogg Vorbis file";
+        return false;
+    }
+    vorbis_info* info = ov_info(&file, -1);
+    channels = info ? info->channels : 0;
+    rate = info ? info->rate : 0;
+    if (channels < 1 || channels > 16 || rate < 1000 || rate > 384000) {
+        ov_clear(&file);
+        if (error) *error = "unsupported Ogg Vorbis format";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<PcmData> DecodeOgg(std::string_view bytes, std::string* error) {
     Reader reader{bytes};
-    ov_callbacks io{ReadBytes, SeekBytes, nullptr, TellBytes};
     OggVorbis_File file;
-    if (ov_open_callbacks(&reader, &file, nullptr, 0, io) != 0) {
-        if (error) *error = "not an Ogg Vorbis file";
-        return std::nullopt;
-    }
-    vorbis_info* info = ov_info(&file, -1);
-    int channels = info ? info->channels : 0;
-    long rate = info ? info->rate : 0;
-    if (channels < 1 || channels > 16 || rate < 1000 || rate > 384000) {
-        ov_clear(&file);
-        if (error) *error = "unsupported Ogg Vorbis format";
-        return std::nullopt;
-    }
+    int channels = 0;
+    long rate = 0;
+    if (!Open(reader, file, channels, rate, error)) return std::nullopt;
     PcmData out;
     out.sampleRate = int(rate);
     out.channels = channels;
@@ -83,6 +90,64 @@ std::optional<PcmData> DecodeOgg(std::string_view bytes, std::string* error) {
     ov_clear(&file);
     if (channels > 2) FoldToMono(out, channels);
     return out;
+}
+
+std::optional<OggInfo> ProbeOgg(std::string_view bytes, std::string* error) {
+    Reader reader{bytes};
+    OggVorbis_File file;
+    int channels = 0;
+    long rate = 0;
+    if (!Open(reader, file, channels, rate, error)) return std::nullopt;
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    ov_clear(&file);
+    return OggInfo{int(rate), channels, total > 0 ? size_t(total) : 0};
+}
+
+OggPieceDecoder::OggPieceDecoder(std::shared_ptr<const std::string> bytes) : m_Bytes(std::move(bytes)) {
+    if (!m_Bytes) return;
+    m_Reader.bytes = *m_Bytes;
+    auto* file = new OggVorbis_File;
+    long rate = 0;
+    if (!Open(m_Reader, *file, m_Channels, rate, nullptr)) {
+        delete file;
+        return;
+    }
+    m_File = file;
+    m_Open = true;
+}
+
+OggPieceDecoder::~OggPieceDecoder() {
+    if (auto* file = static_cast<OggVorbis_File*>(m_File)) {
+        ov_clear(file);
+        delete file;
+    }
+}
+
+bool OggPieceDecoder::Seek(std::size_t frame) {
+    if (!m_Open) return false;
+    auto* file = static_cast<OggVorbis_File*>(m_File);
+    const ogg_int64_t total = ov_pcm_total(file, -1);
+    const ogg_int64_t to = total > 0 ? std::min<ogg_int64_t>(ogg_int64_t(frame), total) : 0;
+    return ov_pcm_seek(file, to) == 0;
+}
+
+std::size_t OggPieceDecoder::Read(int16_t* out, std::size_t frames) {
+    if (!m_Open) return 0;
+    auto* file = static_cast<OggVorbis_File*>(m_File);
+    std::size_t done = 0;
+    while (done < frames) {
+        float** planes = nullptr;
+        int section = 0;
+        long got = ov_read_float(file, &planes, int(std::min<std::size_t>(frames - done, 4096)), &section);
+        if (got == OV_HOLE) continue;
+        if (got <= 0) break;
+        if (vorbis_info* now = ov_info(file, section); !now || now->channels != m_Channels) break;
+        for (long i = 0; i < got; ++i)
+            for (int c = 0; c < m_Channels; ++c)
+                out[(done + size_t(i)) * size_t(m_Channels) + size_t(c)] = ToSample16(planes[c][i]);
+        done += size_t(got);
+    }
+    return done;
 }
 
 } // namespace eng

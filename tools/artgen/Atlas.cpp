@@ -11,33 +11,88 @@ namespace art {
 namespace {
 
 constexpr int Padding = 2; // transparent pixels around every region
+// Sheets stay within what every phone's GPU takes as one texture where they can.
+constexpr int PhoneSide = 2048, LargestSide = 4096;
 
 struct Placement {
     size_t Index;
     int X, Y;
 };
 
-/// Shelf packing into a fixed width; returns the used height.
+/// Bottom-left skyline packing into a fixed width, tallest regions first: each goes where its top
+/// ends lowest. Returns the used height, or 0 when a region is wider than the sheet.
 int Pack(const std::vector<std::pair<int, int>>& sizes, int width, std::vector<Placement>& out) {
     std::vector<size_t> order(sizes.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return sizes[a].second != sizes[b].second ? sizes[a].second > sizes[b].second
+                                                  : sizes[a].first > sizes[b].first;
+    });
+    struct Segment {
+        int X, Y, W; // the packed part's top over [X, X + W)
+    };
+    std::vector<Segment> skyline{{0, 0, width}};
     out.clear();
-    int x = Padding, y = Padding, shelf = 0;
+    int used = 0;
     for (size_t i : order) {
-        const auto [w, h] = sizes[i];
-        if (x + w + Padding > width) {
-            x = Padding;
-            y += shelf + Padding * 2;
-            shelf = 0;
+        const int w = sizes[i].first + 2 * Padding, h = sizes[i].second + 2 * Padding;
+        int bestX = -1, bestY = 0;
+        for (size_t s = 0; s < skyline.size() && skyline[s].X + w <= width; ++s) {
+            int y = 0;
+            for (size_t k = s; k < skyline.size() && skyline[k].X < skyline[s].X + w; ++k)
+                y = std::max(y, skyline[k].Y);
+            if (bestX < 0 || y < bestY) {
+                bestX = skyline[s].X;
+                bestY = y;
+            }
         }
-        out.push_back({i, x, y});
-        x += w + Padding * 2;
-        shelf = std::max(shelf, h);
+        if (bestX < 0) return 0;
+        out.push_back({i, bestX + Padding, bestY + Padding});
+        used = std::max(used, bestY + h);
+        // The new top replaces what it covers; neighbours at the same height merge.
+        std::vector<Segment> next;
+        for (const Segment& g : skyline) {
+            if (g.X + g.W <= bestX || g.X >= bestX + w) {
+                next.push_back(g);
+                continue;
+            }
+            if (g.X < bestX) next.push_back({g.X, g.Y, bestX - g.X});
+            if (g.X + g.W > bestX + w) next.push_back({bestX + w, g.Y, g.X + g.W - bestX - w});
+        }
+        next.push_back({bestX, bestY + h, w});
+        std::sort(next.begin(), next.end(), [](const Segment& a, const Segment& b) { return a.X < b.X; });
+        skyline.clear();
+        for (const Segment& g : next)
+            if (!skyline.empty() && skyline.back().Y == g.Y && skyline.back().X + skyline.back().W == g.X)
+                skyline.back().W += g.W;
+            else
+                skyline.push_back(g);
     }
-    return y + shelf + Padding;
+    return used;
+}
+
+/// The sheet width (a multiple of 4) whose packing takes the fewest pixels, preferring sheets within
+/// PhoneSide; `height` and `out` get its packing.
+int PackSmallest(const std::vector<std::pair<int, int>>& sizes, int widest, int& height,
+                 std::vector<Placement>& out) {
+    long bestArea = 0;
+    int bestWidth = 0;
+    bool bestFits = false;
+    std::vector<Placement> places;
+    for (int width = (widest + 2 * Padding + 3) / 4 * 4; width <= LargestSide; width += 4) {
+        const int h = Pack(sizes, width, places);
+        if (h <= 0 || h > LargestSide) continue;
+        const bool fits = width <= PhoneSide && h <= PhoneSide;
+        const long area = long(width) * h;
+        if (bestWidth == 0 || (fits && !bestFits) || (fits == bestFits && area < bestArea)) {
+            bestArea = area;
+            bestWidth = width;
+            bestFits = fits;
+        }
+    }
+    height = Pack(sizes, bestWidth, out);
+    return bestWidth;
 }
 
 } // namespace
@@ -49,24 +104,13 @@ void Atlas::Add(const std::string& region, Image image, Pivot pivot) {
 std::vector<Atlas::Region> Atlas::Save(const std::string& contentDir, int* sheetW, int* sheetH) const {
     std::vector<std::pair<int, int>> sizes;
     int widest = 0;
-    long area = 0;
     for (const Entry& e : m_Entries) {
         sizes.push_back({e.Picture.Width(), e.Picture.Height()});
         widest = std::max(widest, e.Picture.Width());
-        area += static_cast<long>(e.Picture.Width() + 2 * Padding) * (e.Picture.Height() + 2 * Padding);
     }
-    // Start at the smallest power-of-two square that could hold every region; widen while the
-    // packed sheet comes out taller than it is wide.
-    int width = 256;
-    while (width < widest + 2 * Padding || static_cast<long>(width) * width < area)
-        width *= 2;
     std::vector<Placement> places;
-    int height = Pack(sizes, width, places);
-    while (height > width && width < 4096) {
-        width *= 2;
-        height = Pack(sizes, width, places);
-    }
-
+    int height = 0;
+    const int width = PackSmallest(sizes, widest, height, places);
     Image sheet(width, height);
     nlohmann::json regions = nlohmann::json::object();
     std::vector<Region> placed;

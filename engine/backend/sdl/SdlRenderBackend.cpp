@@ -178,7 +178,7 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     // painted stroke is a few rows of the body). A fresh copy takes every row and leaves the changed
     // ones to another target (a photograph) that has an older copy.
     const Texture::RowSpan rows = fresh ? Texture::RowSpan{0, t.Height()} : t.TakeChangedRows();
-    if (rows.count > 0) SendRows(t, up.texture, rows.first, rows.count);
+    if (rows.count > 0) UploadRows(t, up.texture, rows.first, rows.count);
     MeasureOpacity(t, up, rows.first, rows.count, fresh);
     // The renderer has all of a fresh copy: a content picture may let go of its pixels now.
     if (fresh) t.UploadedWhole();
@@ -186,22 +186,21 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     return up.texture;
 }
 
-void SdlRenderBackend::SendRows(const Texture& t, SDL_Texture* texture, int firstRow, int rowCount) {
-    // A band at a time through a small buffer that stays in the cache: a whole picture's buffer
-    // would stay as large as the largest picture for the rest of the run, and filling fresh memory
-    // of that size costs more than the copy itself.
-    constexpr size_t BandBytes = 256 * 1024;
+void SdlRenderBackend::UploadRows(const Texture& t, SDL_Texture* texture, int first, int count) {
+    // The rows go turned in bands through a small buffer: a whole picture's worth of turned rows
+    // would be a second full copy of the biggest picture, held for the process.
     const size_t rowBytes = size_t(t.Width()) * 4;
-    const int bandRows = int(std::max<size_t>(1, BandBytes / rowBytes));
-    m_UploadRows.resize(rowBytes * size_t(std::min(bandRows, rowCount)));
-    const uint8_t* bottom = t.Pixels().data() + size_t(firstRow) * rowBytes;
-    for (int done = 0; done < rowCount; done += bandRows) {
-        const int count = std::min(bandRows, rowCount - done);
-        for (int r = 0; r < count; ++r)
-            std::memcpy(m_UploadRows.data() + size_t(count - 1 - r) * rowBytes,
-                        bottom + size_t(done + r) * rowBytes, rowBytes);
-        const SDL_Rect band{0, t.Height() - firstRow - done - count, t.Width(), count};
-        SDL_UpdateTexture(texture, &band, m_UploadRows.data(), int(rowBytes));
+    const int band = int(std::max<size_t>(1, UploadBandBytes / rowBytes));
+    m_UploadRows.resize(rowBytes * size_t(std::min(band, count)));
+    const uint8_t* pixels = t.Pixels().data();
+    for (int done = 0; done < count; done += band) {
+        const int n = std::min(band, count - done);
+        const uint8_t* bottom = pixels + size_t(first + done) * rowBytes;
+        for (int r = 0; r < n; ++r)
+            std::memcpy(m_UploadRows.data() + size_t(n - 1 - r) * rowBytes, bottom + size_t(r) * rowBytes,
+                        rowBytes);
+        const SDL_Rect changed{0, t.Height() - first - done - n, t.Width(), n};
+        SDL_UpdateTexture(texture, &changed, m_UploadRows.data(), int(rowBytes));
     }
 }
 

@@ -98,9 +98,11 @@ private:
         bool opaque = false;  // every pixel fully covers what lies below
         bool blending = true; // the blend mode last set on the SDL texture
     };
+    /// Sends rows [first, first + count) of `t` (bottom-up) to `texture`, turned top first.
+    void UploadRows(const Texture& t, SDL_Texture* texture, int first, int count);
+    /// Bytes of rows turned at a time for an upload.
+    static constexpr size_t UploadBandBytes = size_t(64) << 10;
     /// Notes whether the uploaded rows keep the picture opaque.
-    /// Sends the rows `firstRow`.. (bottom first, as textures hold them) of `t` to `texture`.
-    void SendRows(const Texture& t, SDL_Texture* texture, int firstRow, int rowCount);
     static void MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount, bool fresh);
     /// Whether `texture` (null: vertex colours only) covers fully wherever it is drawn in opaque colours.
     bool TextureOpaque(const Texture* texture);
@@ -114,7 +116,7 @@ private:
     // Scratch space for clipping, kept to spare allocations every frame.
     std::vector<RenderVertex> m_ClipVertices, m_ClipPolygon, m_ClipScratch;
     std::vector<int> m_ClipIndices;
-    std::vector<uint8_t> m_UploadRows; // a band of rows turned top first for SDL
+    std::vector<uint8_t> m_UploadRows; // a band of rows turned top first for SDL (UploadBandBytes)
 };
 
 /// Installs the PNG decoder for textures and the loaders for pictures, sprites and atlases.

@@ -177,6 +177,32 @@ TEST_F(RenderTest, ChangedRowsShowOnScreenAfterTheFirstUpload) {
     EXPECT_TRUE(SameColor(At(picture, 1.5f, -1.5f), eng::Color::White()));
 }
 
+TEST_F(RenderTest, WidePicturesGoUpRowByRowInTheirOrder) {
+    // 32 KB a row: an upload turns its rows a few at a time, and every band must land in its place.
+    const eng::Color rows[] = {Red, Green, Blue, eng::Color::White(), Red, Blue, Green};
+    auto tex = std::make_shared<eng::Texture>(8192, 7, eng::Color::Clear());
+    for (int y = 0; y < 7; ++y)
+        for (int x = 4000; x < 4200; ++x)
+            tex->SetPixel(x, y, rows[y]);
+    eng::Object* o = eng::Object::Create("Wide");
+    o->GetTransform().SetLocalScale({0.05f, 100, 1}); // narrow: all on screen
+    o->AddComponent<eng::SpriteRenderer>()->SetSprite(eng::Sprite::FromTexture(tex));
+    auto picture = engine.RenderPicture();
+    for (int y = 0; y < 7; ++y)
+        EXPECT_TRUE(SameColor(At(picture, 0.0f, -3.5f + float(y) + 0.5f), rows[y])) << "row " << y;
+
+    // A change over several bands sends those rows only, each where it belongs.
+    for (int y = 1; y < 6; ++y)
+        for (int x = 4000; x < 4200; ++x)
+            tex->SetPixel(x, y, rows[6 - y]);
+    tex->ApplyRows(1, 5);
+    picture = engine.RenderPicture();
+    for (int y = 0; y < 7; ++y)
+        EXPECT_TRUE(
+            SameColor(At(picture, 0.0f, -3.5f + float(y) + 0.5f), y == 0 || y == 6 ? rows[y] : rows[6 - y]))
+            << "row " << y << " after the change";
+}
+
 TEST_F(RenderTest, PicturesDecodeFromFileBytes) {
     auto tex = eng::Resources::Load<eng::Texture>("Textures/Atlas");
     ASSERT_TRUE(tex);

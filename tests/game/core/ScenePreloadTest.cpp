@@ -3,6 +3,7 @@
 // real resource cache), and what it was loaded with stays cached until the next scene replaces it.
 #include "engine/core/ScenePreload.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipStream.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -26,6 +27,8 @@ constexpr float Frame = 1.0f / 30.0f;
 struct Decodes {
     long long pictures = eng::Resources::LoaderRuns<eng::Texture>();
     long long sounds = eng::Resources::LoaderRuns<eng::AudioClip>();
+    // Music streams: its pieces are decoded as it plays, ahead of it on the mixer's thread.
+    long long musicPieces = eng::ClipStream::PiecesAhead() + eng::ClipStream::PiecesInMix();
 };
 
 /// Frames (with a moment of real time for the workers) until `done` holds; false after `seconds`.
@@ -66,6 +69,9 @@ TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
     const Decodes afterPlay;
     EXPECT_EQ(afterPlay.pictures, atActivation.pictures) << scene << ": a picture was decoded during play";
     EXPECT_EQ(afterPlay.sounds, atActivation.sounds) << scene << ": a sound was decoded during play";
+    if (scene.starts_with("exp")) {
+        EXPECT_GT(afterPlay.musicPieces, atActivation.musicPieces) << scene << ": the level's music streamed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayDecodesNothing,
