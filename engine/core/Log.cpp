@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ListenerLock.h"
 #include "engine/core/Trace.h"
 
+#include <atomic>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -9,8 +11,8 @@
 namespace eng {
 
 namespace {
-bool g_Enabled = true;
-bool g_Echo = true;
+std::atomic<bool> g_Enabled = true;
+std::atomic<bool> g_Echo = true;
 thread_local std::vector<Log::HeldLine>* t_Held = nullptr;
 std::vector<std::pair<int, Log::Listener>> g_Listeners;
 int g_NextListenerId = 1;
@@ -34,6 +36,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     if (!g_Enabled) return;
+    // Worker threads log too: one line is echoed, traced and handed to the listeners as a whole.
+    std::lock_guard lock(ListenerLock());
     if (g_Echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
     std::string detail = LevelName(level);
     detail += ' ';
@@ -46,11 +50,13 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 int Log::AddListener(Listener listener) {
+    std::lock_guard lock(ListenerLock());
     g_Listeners.emplace_back(g_NextListenerId, std::move(listener));
     return g_NextListenerId++;
 }
 
 void Log::RemoveListener(int id) {
+    std::lock_guard lock(ListenerLock()); // after this, no call to it runs or starts
     std::erase_if(g_Listeners, [id](const auto& l) { return l.first == id; });
 }
 

@@ -33,9 +33,12 @@ public:
     /// Writes held lines in their order.
     static void WriteHeld(const std::vector<HeldLine>& lines);
     /// Listeners see every line written while the log is on (the debug console keeps them);
-    /// returns an id for RemoveListener.
+    /// returns an id for RemoveListener. A line written on any thread that does not hold its lines
+    /// reaches them on that thread, one line at a time and in order, under the lock shared with the
+    /// trace (ListenerLock.h); a listener may log (its line is delivered within the call).
     using Listener = std::function<void(LogLevel level, std::string_view message)>;
     static int AddListener(Listener listener);
+    /// Once it returns, the listener is not running on any thread and is never called again.
     static void RemoveListener(int id);
 };
 

@@ -7,7 +7,13 @@
 
 namespace eng {
 
-DebugConsole::DebugConsole(std::unique_ptr<ConsoleView> view) : m_View(std::move(view)) {}
+DebugConsole::DebugConsole(std::unique_ptr<ConsoleView> view) : m_View(std::move(view)) {
+    Input::SetPressClaim([this](Vector2 pixels) { return m_Open && m_View && m_View->TakesPress(pixels); });
+}
+
+DebugConsole::~DebugConsole() {
+    Input::SetPressClaim({});
+}
 
 void DebugConsole::SetOpen(bool open) {
     if (open == m_Open) return;
@@ -19,9 +25,18 @@ void DebugConsole::SetOpen(bool open) {
 void DebugConsole::BeginFrame() {
     m_Log.TakeWorkerLines();
     NoteLastFrame();
-    bool tapped = m_Tap.Update(Input::Touches(), Input::ScreenSize().y);
+    bool tapped = m_Tap.Update(FingersDown(), Input::ScreenSize().y);
     if (tapped || Input::GetKeyDown(ToggleKey)) SetOpen(!m_Open);
     if (m_Open) RefreshSceneSummary();
+}
+
+const std::vector<Touch>& DebugConsole::FingersDown() {
+    // Fingers on the open console count too: four of them there close it.
+    const std::vector<Touch>& taken = Input::ClaimedTouches();
+    if (taken.empty()) return Input::Touches();
+    m_AllTouches = Input::Touches();
+    m_AllTouches.insert(m_AllTouches.end(), taken.begin(), taken.end());
+    return m_AllTouches;
 }
 
 void DebugConsole::Render() {

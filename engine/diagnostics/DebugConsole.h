@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #if !TOYCARS_CONSOLE
 #error "The debug console is for test builds only (TOYCARS_CONSOLE)"
@@ -26,7 +27,12 @@ public:
     /// Frame times kept for the graph.
     static constexpr int History = 120;
 
+    /// Takes the fingers that go down on the open console (Input's press claim), so that the
+    /// game never sees them, whether they come from the window, a script or a test.
     explicit DebugConsole(std::unique_ptr<ConsoleView> view);
+    ~DebugConsole() override;
+    DebugConsole(const DebugConsole&) = delete;
+    DebugConsole& operator=(const DebugConsole&) = delete;
 
     bool IsOpen() const { return m_Open; }
     /// Opens or closes it; says so on the trace (`console open`, `console closed`).
@@ -54,11 +60,14 @@ public:
     int Order() const override { return 110; }
 
 private:
+    /// This frame's touches, the game's and the console's.
+    const std::vector<Touch>& FingersDown();
     void NoteLastFrame();
     void RefreshSceneSummary();
     std::unique_ptr<ConsoleView> m_View;
     ConsoleLog m_Log;
     FourFingerTap m_Tap;
+    std::vector<Touch> m_AllTouches;
     bool m_Open = false;
     LogLevel m_MinimumLevel = LogLevel::Info;
     FrameCounts m_LastFrame;

@@ -29,6 +29,7 @@ struct Finger {
     Vector2 position, lastPosition, start;
     float startTime = 0;
     TouchPhase phase = TouchPhase::Began;
+    bool claimed = false; // taken by the press claim: an overlay's, not the game's
     bool Ending() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
@@ -61,7 +62,8 @@ constexpr Button Buttons[] = {{"jump", "space"}};
 
 struct State {
     std::map<int, Finger> fingers;
-    std::vector<Touch> touches;
+    std::vector<Touch> touches, claimedTouches;
+    Input::PressClaim claim;
     std::vector<Event> queue;
     std::map<std::int64_t, int> pointers; // platform pointer -> finger id while down
     std::set<std::string, std::less<>> held, pressed, released;
@@ -104,6 +106,7 @@ bool Apply(const Event& e) {
             f.position = f.lastPosition = f.start = e.position;
             f.startTime = Time::RealTimeSinceStart();
             f.phase = TouchPhase::Began;
+            f.claimed = s.claim && s.claim(e.position);
             s.fingers.emplace(e.finger, f);
             return true;
         }
@@ -219,6 +222,14 @@ const Touch* Input::FindTouch(int fingerId) {
     for (const Touch& t : S().touches)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
+}
+
+void Input::SetPressClaim(PressClaim claim) {
+    S().claim = std::move(claim);
+}
+
+const std::vector<Touch>& Input::ClaimedTouches() {
+    return S().claimedTouches;
 }
 
 bool Input::GetKey(std::string_view name) {
@@ -361,6 +372,7 @@ void Input::BeginFrame() {
     ProcessQueue();
 
     s.touches.clear();
+    s.claimedTouches.clear();
     float now = Time::RealTimeSinceStart();
     for (auto& [id, f] : s.fingers) {
         Touch t;
@@ -371,6 +383,10 @@ void Input::BeginFrame() {
         t.deltaPosition = f.phase == TouchPhase::Began ? Vector2{} : f.position - f.lastPosition;
         if (f.phase == TouchPhase::Stationary && t.deltaPosition.SqrLength() > 0) f.phase = TouchPhase::Moved;
         t.phase = f.phase;
+        if (f.claimed) {
+            s.claimedTouches.push_back(t);
+            continue;
+        }
         s.touches.push_back(t);
         if (t.phase == TouchPhase::Began && Trace::Active()) {
             Vector2 n = ScreenToNormalized(t.position);

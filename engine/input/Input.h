@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
     static const std::vector<Touch>& Touches();
     /// The touch of `fingerId` this frame, or nullptr.
     static const Touch* FindTouch(int fingerId);
+
+    /// Decides, when a finger goes down at `pixels` (y up), whether an overlay over the game (the
+    /// debug console) takes it. A taken finger belongs to the overlay for its whole press: it shows in
+    /// ClaimedTouches and never in Touches, whichever path fed it (window, script, test).
+    using PressClaim = std::function<bool(Vector2 pixels)>;
+    /// One claim at a time; an empty one takes nothing.
+    static void SetPressClaim(PressClaim claim);
+    /// This frame's taken touches, ordered by finger id, the ones that ended this frame included.
+    static const std::vector<Touch>& ClaimedTouches();
 
     // ---- Keys, by SDL key name ("Escape", "Space", "Left", "A"); names are case-insensitive ----
     /// Key held / went down this frame / went up this frame.

@@ -85,6 +85,12 @@ public:
         m_Finger = {};
     }
 
+    bool TakesPress(Vector2 pixels) const override {
+        if (!m_Open) return false;
+        // Window pixels with y down, as the toolkit places its window.
+        return OnPanel({pixels.x, Input::ScreenSize().y - pixels.y});
+    }
+
     void Draw(DebugConsole& console) override {
         ImGui::SetCurrentContext(m_Context);
         NewFrame();
@@ -115,8 +121,12 @@ private:
         io.DisplaySize = {float(m_Backend.Width()), float(m_Backend.Height())};
         io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 1e-4f);
         io.MouseDown[0] = false;
-        if (Input::TouchCount() == 0) return;
-        const Touch& t = Input::GetTouch(0);
+        // A finger on the console is the console's (Input keeps it from the game); otherwise the
+        // game's first finger, so that the toolkit sees presses beside it too.
+        const std::vector<Touch>& taken = Input::ClaimedTouches();
+        const std::vector<Touch>& game = Input::Touches();
+        if (taken.empty() && game.empty()) return;
+        const Touch& t = taken.empty() ? game.front() : taken.front();
         io.MousePos = {t.position.x, float(m_Backend.Height()) - t.position.y};
         io.MouseDown[0] = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
     }
@@ -155,6 +165,11 @@ private:
         TrackFinger(e);
         ImVec2 at;
         if (!PressPosition(e, m_Video->Width(), m_Video->Height(), at)) return false;
+        return OnPanel(at);
+    }
+
+    // Whether a point in window pixels (y down) lies on the console's panel as last drawn.
+    bool OnPanel(ImVec2 at) const {
         return at.x >= m_WindowMin.x && at.y >= m_WindowMin.y && at.x < m_WindowMax.x && at.y < m_WindowMax.y;
     }
 

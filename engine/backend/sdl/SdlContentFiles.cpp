@@ -12,7 +12,18 @@ namespace eng::sdl {
 
 namespace {
 
+// Content is read on worker threads too (a scene's background load). A file SDL cannot open leaves
+// its error message in that thread's SDL storage, which SDL frees by itself only for threads it
+// started: ours release it as they end.
+struct ReleaseSdlThreadStorage {
+    ~ReleaseSdlThreadStorage() { SDL_TLSCleanup(); }
+};
+void ReleaseSdlStorageAtThreadEnd() {
+    thread_local ReleaseSdlThreadStorage release;
+}
+
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes) {
+    ReleaseSdlStorageAtThreadEnd();
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return std::nullopt;
     std::string bytes;
@@ -33,6 +44,7 @@ std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxByt
 }
 
 bool Exists(const std::string& path) {
+    ReleaseSdlStorageAtThreadEnd();
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return false;
     SDL_RWclose(rw);

@@ -2,12 +2,16 @@
 // tap through the engine's input, drawn over the frame, taking a finger, and showing the log by level.
 #include "engine/backend/imgui/ImGuiConsoleView.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,6 +133,61 @@ TEST_F(DebugConsoleTest, ItTakesAFingerDraggingItsTitleBarMovesIt) {
     EXPECT_LT(Brightness(*before, 0.05f, 0.3f), 0.2f);
     EXPECT_GT(Brightness(*after, 0.05f, 0.3f), 0.35f) << "the panel left the top-left corner";
     EXPECT_LT(Brightness(*after, 0.5f, 0.7f), 0.2f) << "and covers the middle now";
+}
+
+TEST_F(DebugConsoleTest, TouchesOnTheOpenConsoleNeverReachTheGame) {
+    // A press fed straight into the engine's input (as tests do) or replayed from a script (--script).
+    using Press = std::function<void(float x, float y)>;
+    Press direct = [&](float x, float y) {
+        engine.TouchDown(x, y);
+        engine.Step();
+        engine.TouchMove(x + 0.02f, y);
+        engine.Step();
+        engine.TouchUp(x + 0.02f, y);
+    };
+    Press scripted = [&](float x, float y) {
+        const float t = eng::Time::TimeSinceStart();
+        char script[256];
+        std::snprintf(script, sizeof script,
+                      "{\"t\": %.3f, \"event\": \"down\", \"x\": %.3f, \"y\": %.3f}\n"
+                      "{\"t\": %.3f, \"event\": \"move\", \"x\": %.3f, \"y\": %.3f}\n"
+                      "{\"t\": %.3f, \"event\": \"up\", \"x\": %.3f, \"y\": %.3f}\n",
+                      double(t + 0.02f), double(x), double(y), double(t + 0.06f), double(x + 0.02f),
+                      double(y), double(t + 0.1f), double(x + 0.02f), double(y));
+        engine.PlayScript(script);
+    };
+    // Frames in which the game, and the console, saw the finger.
+    struct Seen {
+        int game = 0, console = 0, taps = 0;
+    };
+    auto press = [&](const Press& how, float x, float y) {
+        Seen seen;
+        engine.ClearTrace();
+        how(x, y);
+        for (int frame = 0; frame < 12; ++frame) {
+            engine.Step();
+            seen.game += eng::Input::TouchCount() > 0;
+            seen.console += !eng::Input::ClaimedTouches().empty();
+        }
+        seen.taps = engine.CountTraced("tap");
+        return seen;
+    };
+    console->SetOpen(true);
+    engine.Step(2);
+    for (auto& [what, how] :
+         {std::pair{"fed directly", direct}, std::pair{"replayed from a script", scripted}}) {
+        Seen on = press(how, 0.2f, 0.3f);
+        EXPECT_EQ(on.game, 0) << "a press on the console, " << what;
+        EXPECT_EQ(on.taps, 0) << what;
+        EXPECT_GT(on.console, 0) << "the console had it, " << what;
+        Seen beside = press(how, 0.9f, 0.9f);
+        EXPECT_GT(beside.game, 0) << "a press beside the console, " << what;
+        EXPECT_EQ(beside.taps, 1) << what;
+        EXPECT_EQ(beside.console, 0) << what;
+    }
+    console->SetOpen(false);
+    engine.Step();
+    EXPECT_GT(press(direct, 0.2f, 0.3f).game, 0) << "closed, it takes nothing";
 }
 
 TEST_F(DebugConsoleTest, ItShowsTheLogAndFiltersByLevel) {

@@ -1,0 +1,17 @@
+#pragma once
+// The one lock held while log and trace lines reach their listeners, so that listeners are never
+// called from two threads at once and see the lines in the order they were written. The log and the
+// trace share it: a log line becomes a trace line, and a listener of either may write to the other,
+// so two locks could be taken in opposite orders by two threads. It is recursive, so a listener that
+// logs carries on at once (its line is delivered inside the call). A listener must not wait for
+// another thread that logs.
+#include <mutex>
+
+namespace eng {
+
+inline std::recursive_mutex& ListenerLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+} // namespace eng
