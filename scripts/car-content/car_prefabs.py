@@ -103,7 +103,7 @@ write('Animations/Car/RocketFlame', {
 write('Animations/Car/Boost', {
     'length': 0.32, 'loop': True,
     'curves': [{'path': '', 'property': 'sprite',
-                'keys': [{'t': i * 0.08, 'v': f'Textures/Decorations#Boost_{i}'} for i in range(4)]}]})
+                'keys': [{'t': i * 0.08, 'v': f'Textures/BoostFlame#Boost_{i}'} for i in range(4)]}]})
 
 for b in bodies:
     n = b['id']
@@ -166,7 +166,7 @@ for b in bodies:
             {'name': 'HuoYan', 'position': [round(min(xs) + 0.1, 3), -0.25], 'scale': [0, 1, 2.5],
              'children': [{'name': 'Flame', 'scale': [0.4, 0.4, 1],
                            'components': [
-                               {'type': 'SpriteRenderer', '_Sprite': 'Textures/Decorations#Boost_0', '_SortingOrder': ORD_FLAME},
+                               {'type': 'SpriteRenderer', '_Sprite': 'Textures/BoostFlame#Boost_0', '_SortingOrder': ORD_FLAME},
                                {'type': 'Animator', '_States': [{'_Name': 'Burn', '_Clip': 'Animations/Car/Boost'}]}]}]},
         ]}
     write(f'Prefabs/Cars/{name}', car)

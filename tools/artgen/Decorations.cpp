@@ -317,22 +317,28 @@ void DrawDecorations(Output& out) {
     Atlas atlas("Textures/Decorations");
     atlas.SetNote(
         "Top lights (TopLight0..3), rockets (Rocket0..2) with their flame child frames "
-        "(RocketFlame_0..3, pointing back), exhaust pipes (Smoke0..2), props (Prop0..7), the car's boost "
-        "flame `_HuoYan` (Boost_0..3) and the hint shown while a top light is held (TopLightHint).");
+        "(RocketFlame_0..3, pointing back), exhaust pipes (Smoke0..2), props (Prop0..7) and the hint shown "
+        "while a top light is held (TopLightHint).");
     for (int i = 0; i < 4; ++i)
         atlas.Add("TopLight" + std::to_string(i), TopLight(i));
     atlas.Add("TopLightHint", TopLightHint());
     for (int i = 0; i < 3; ++i)
         atlas.Add("Rocket" + std::to_string(i), Rocket(i));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         atlas.Add("RocketFlame_" + std::to_string(i), Flame(96, 44, i), {1.0, 0.5});
-        atlas.Add("Boost_" + std::to_string(i), Flame(220, 96, i), {1.0, 0.5});
-    }
     for (int i = 0; i < 3; ++i)
         atlas.Add("Smoke" + std::to_string(i), Smoke(i));
     for (int i = 0; i < 8; ++i)
         atlas.Add("Prop" + std::to_string(i), Prop(i));
     out.Save(atlas);
+
+    // Every car has the boost flame, decorated or not: a sheet of its own spares an undecorated car
+    // the whole decorations sheet.
+    Atlas boost("Textures/BoostFlame");
+    boost.SetNote("The car's boost flame `_HuoYan` (Boost_0..3), pointing back.");
+    for (int i = 0; i < 4; ++i)
+        boost.Add("Boost_" + std::to_string(i), Flame(220, 96, i), {1.0, 0.5});
+    out.Save(boost);
 }
 
 } // namespace art

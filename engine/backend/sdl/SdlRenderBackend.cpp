@@ -495,7 +495,7 @@ void SdlRenderBackend::AddToBatch(const Texture* texture, const RenderVertex* ve
     for (int i = 0; i < indexCount; ++i)
         m_BatchIndices[at + size_t(i)] = indices[i] + base;
     ShareMainDiagonals(at);
-    if (m_Software && !texture) PrepareSoftwareFill(size_t(base), at);
+    if (m_Software && (!texture || opaque)) PrepareSoftwareFill(size_t(base), at);
 }
 
 bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, const int* idx) {
@@ -538,9 +538,14 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     // first scale the picture into a temporary surface the size of the destination.
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         // Edges on whole pixels, each rounded as a triangle's edge would be, so that pictures placed
-        // side by side (strips of ground) meet without a gap.
-        const float left = std::round(dst.x), top = std::round(dst.y);
-        const SDL_FRect snapped{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        // side by side (strips of ground) meet without a gap. They are the corners' own coordinates:
+        // an edge worked out from the middle and the size can land a hair to the other side of half
+        // a pixel from the same edge of the neighbour, and open a column between them.
+        const float left = std::round(std::min({v[0].x, v[1].x, v[2].x, v[3].x}));
+        const float top = std::round(std::min({v[0].y, v[1].y, v[2].y, v[3].y}));
+        const float right = std::round(std::max({v[0].x, v[1].x, v[2].x, v[3].x}));
+        const float bottom = std::round(std::max({v[0].y, v[1].y, v[2].y, v[3].y}));
+        const SDL_FRect snapped{left, top, right - left, bottom - top};
         if (snapped.w > 0 && snapped.h > 0) SDL_RenderCopyF(m_Renderer, tex, &src, &snapped);
     } else
         SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
