@@ -1,6 +1,7 @@
 // Cost of a scene change's own work: reading a scene bundle (done in the background), the sweep
 // that releases the widget graphics of a large scene right before the switch (done on the main
-// thread), and the frames of a whole change into a level as a child sees them.
+// thread), and the frames of every change the child makes, as a child sees them, on both drawing
+// paths.
 #include "engine/bundle/SceneBundle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -9,6 +10,7 @@
 #include "engine/image/Image.h"
 #include "engine/render/Texture.h"
 #include "game/core/App.h"
+#include "game/core/FadeScene.h"
 #include "game/core/MgrLevel.h"
 #include "game/data/MgrData.h"
 #include "tests/support/TestEngine.h"
@@ -16,8 +18,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -74,30 +77,29 @@ void BM_ClearBeforeSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearBeforeSwitch)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-/// Frame times of one scene, in milliseconds.
-struct SceneFrames {
-    std::vector<double> ms;
-    double Median() const {
-        std::vector<double> v = ms;
-        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    }
-    double Worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
 /// The main thread's processor time: what the frame's own work took, whatever else the shared
-/// machine runs (wall time swings with the load of other builds).
+/// machine runs (wall time swings with the load of other builds), and on the GPU path without the
+/// time spent waiting for Mesa, whose rasterisation on the processor stands in for a phone's GPU.
 double ThreadMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-/// The change the level buttons make ("selectexp" -> "Loading" -> the level), frame by frame at
-/// 60 Hz on the software renderer (1280 x 720), up to three seconds into the level; each frame
-/// counts for the scene that was active when it ended, so the level's first frame is the one that
-/// built it. Counters per scene: median and worst frame of the main thread's processor time,
-/// and for the level its first frame.
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+/// A drawing path as headless runs of the game take it.
+struct DrawPath {
+    const char* renderer;
+    int width, height;
+};
+constexpr DrawPath Software{"software", 1280, 720};
+constexpr DrawPath OpenGles2{"opengles2", 2340, 1080};
+
 /// The player's car: the template's unpainted body, or a painted one (512x256) from the data folder,
 /// decoded by the worker behind "Loading" or, as it used to be, when the level builds the car.
 enum class LevelCar { Unpainted, PaintedDecodedAhead, PaintedDecodedAtStart };
@@ -117,36 +119,72 @@ eng::Image PaintedBody() {
     return image;
 }
 
-void BM_ChangeIntoALevel(benchmark::State& state, const char* levelName, LevelCar car) {
-    const std::string level = levelName;
-    std::map<std::string, SceneFrames> frames;
+void UsePaintedCar(LevelCar car) {
+    if (car == LevelCar::Unpainted) return;
+    MgrData* data = App::Data();
+    data->_Car = std::make_shared<CarData>(0);
+    data->SaveCurrentCar(PaintedBody());
+    if (car == LevelCar::PaintedDecodedAtStart) App::Level()->SceneSwitching.RemoveAll(*data);
+}
+
+/// A scene change the child makes, with the mode the game's button or script asks for.
+struct Change {
+    const char* from;
+    const char* to;
+    LoadMode mode;
+    LevelCar car = LevelCar::Unpainted;
+    const char* label = "";
+};
+
+/// Seconds of the source scene shown before the change, and of the destination after it.
+constexpr double Before = 1.0, After = 3.0;
+
+/// One change, frame by frame at 60 Hz: the source scene loaded and shown for a second, the change
+/// requested as its button does, and frames until the destination has been shown three seconds.
+/// Each frame counts for the scene active when it ended, so the destination's first frame is the one
+/// that built it. SCENE_BENCH_FRAMES=1 prints every frame (scene, milliseconds, the fade's opacity).
+void BM_SceneChange(benchmark::State& state, DrawPath path, Change change) {
+    // Mesa's software GL would take every core of a shared machine; two stand in for a phone's GPU.
+    setenv("LP_NUM_THREADS", "2", 0);
+    const bool print = std::getenv("SCENE_BENCH_FRAMES") != nullptr;
+    std::vector<double> source, destination, during, loading;
     double first = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TestEngine engine;
-        // As in the game: the workers run beside the frames rather than within them.
+        TestEngine engine(path.renderer, path.width, path.height);
+        // The workers run beside the frames, as in the game, not within the frame that waits for them.
         engine.Scenes().SetWaitForBackgroundWork(false);
-        if (car != LevelCar::Unpainted) {
-            MgrData* data = App::Data();
-            data->_Car = std::make_shared<CarData>(0);
-            data->SaveCurrentCar(PaintedBody());
-            if (car == LevelCar::PaintedDecodedAtStart) App::Level()->SceneSwitching.RemoveAll(*data);
-        }
-        engine.LoadScene("selectexp");
-        engine.Step(30);
+        UsePaintedCar(change.car);
+        engine.LoadScene(change.from);
         eng::Resources::UnloadUnused();
         state.ResumeTiming();
-        App::Level()->LoadScene(level, 0, LoadMode::LoadingCacheStreamFadeAsync);
-        double inLevel = 0;
-        while (inLevel < 3.0) {
+        bool requested = false;
+        double shown = 0, before = 0;
+        while (shown < After) {
+            if (!requested && before >= Before) {
+                App::Level()->LoadScene(change.to, 0, change.mode);
+                requested = true;
+            }
             const double start = ThreadMs();
             const auto wallStart = std::chrono::steady_clock::now();
             engine.Step();
             const double ms = ThreadMs() - start;
             const std::string& scene = engine.Scenes().ActiveScene()->Name();
-            if (scene == level && inLevel == 0) first = std::max(first, ms);
-            frames[scene].ms.push_back(ms);
-            if (scene == level) inLevel += 1.0 / 60.0;
+            if (!requested) {
+                source.push_back(ms);
+                before += 1.0 / 60.0;
+            } else {
+                during.push_back(ms);
+                if (scene == "Loading") loading.push_back(ms);
+                if (scene == change.to) {
+                    if (shown == 0) first = std::max(first, ms);
+                    destination.push_back(ms);
+                    shown += 1.0 / 60.0;
+                }
+            }
+            if (print)
+                std::fprintf(stderr, "%s %.2f ms fade %.2f\n", scene.c_str(), ms,
+                             FadeScene::Instance()->Alpha());
             // A phone's frame lasts 16.7 ms whatever the work: the workers get that time too.
             const double wall =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
@@ -154,25 +192,53 @@ void BM_ChangeIntoALevel(benchmark::State& state, const char* levelName, LevelCa
             std::this_thread::sleep_for(std::chrono::microseconds(long(std::max(0.0, 16.7 - wall) * 1000)));
         }
     }
-    for (const auto& [scene, f] : frames) {
-        const std::string key = scene == level ? "level" : scene;
-        state.counters[key + "_median_ms"] = f.Median();
-        state.counters[key + "_worst_ms"] = f.Worst();
-    }
-    state.counters["level_first_ms"] = first;
+    const double worst = *std::max_element(during.begin(), during.end());
+    const double pace = std::max(Median(source), Median(destination));
+    state.counters["from_median_ms"] = Median(source);
+    state.counters["to_median_ms"] = Median(destination);
+    state.counters["to_first_ms"] = first;
+    if (!loading.empty())
+        state.counters["loading_worst_ms"] = *std::max_element(loading.begin(), loading.end());
+    state.counters["worst_ms"] = worst;
+    // Frames of the change whose work outlasts a 60 Hz frame: a phone shows the picture before twice.
+    state.counters["late_frames"] =
+        double(std::count_if(during.begin(), during.end(), [](double ms) { return ms > 1000.0 / 60; })) /
+        double(state.iterations());
+    // The rule: no frame of the change over twice the pace of the scenes around it, nor over 33 ms.
+    state.counters["worst_per_median"] = worst / pace;
 }
-BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1, "exp1", LevelCar::Unpainted)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp4, "exp4", LevelCar::Unpainted)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1_painted, "exp1", LevelCar::PaintedDecodedAhead)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ChangeIntoALevel, exp1_painted_decoded_at_start, "exp1", LevelCar::PaintedDecodedAtStart)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+
+// The child's way through the game: the title to the garage, a new car's kind, the factory, the
+// level select, a level (the first and the two heaviest), its end back to the garage, back keys, and
+// the first level with a painted car.
+const Change Changes[] = {
+    {"logo", "title", LoadMode::StreamAsync},
+    {"title", "newcar", LoadMode::LoadingCacheStreamFadeInAsync},
+    {"newcar", "selectcar", LoadMode::LoadingCacheStreamFadeAsync},
+    {"selectcar", "builder", LoadMode::LoadingCacheStreamFadeInAsync},
+    {"builder", "selectexp", LoadMode::LoadingCacheStreamFadeAsync},
+    {"selectexp", "exp1", LoadMode::LoadingCacheStreamFadeAsync},
+    {"selectexp", "exp3", LoadMode::LoadingCacheStreamFadeAsync},
+    {"selectexp", "exp5", LoadMode::LoadingCacheStreamFadeAsync},
+    {"exp1", "newcar", LoadMode::LoadingCacheStreamFadeInAsync},
+    {"builder", "newcar", LoadMode::LoadingCacheStreamFadeInAsync},
+    {"newcar", "title", LoadMode::LoadingCacheStreamFadeAsync},
+    {"selectexp", "exp1", LoadMode::LoadingCacheStreamFadeAsync, LevelCar::PaintedDecodedAhead, "/painted"},
+    {"selectexp", "exp1", LoadMode::LoadingCacheStreamFadeAsync, LevelCar::PaintedDecodedAtStart,
+     "/painted_decoded_at_start"},
+};
+
+[[maybe_unused]] const bool Registered = [] {
+    for (const DrawPath& path : {Software, OpenGles2})
+        for (const Change& change : Changes) {
+            const std::string name = std::string("BM_SceneChange/") + path.renderer + "/" + change.from +
+                                     "->" + change.to + change.label;
+            benchmark::RegisterBenchmark(name.c_str(), BM_SceneChange, path, change)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+    return true;
+}();
 
 } // namespace
 

@@ -158,8 +158,9 @@ bool ScenePreload::Install(std::size_t budgetBytes) {
     std::size_t spent = 0;
     while (m_Installed < m_Found.size()) {
         Found& f = m_Found[m_Installed];
-        // Over budget with something done already: the rest waits for the next frame.
-        if (f.kind->prepare && spent > 0 && spent >= budgetBytes) break;
+        // What would take the frame over budget, with something done already, waits for the next.
+        const std::size_t next = f.kind->cost && f.resource ? f.kind->cost(f.resource.get()) : 0;
+        if (f.kind->prepare && spent > 0 && (spent >= budgetBytes || spent + next > budgetBytes)) break;
         std::shared_ptr<void> resource = f.kind->adoptInCache(f.path, nullptr);
         if (!resource) {
             // Cached at the start but unloaded meanwhile: it loads here, as it would have anyway.

@@ -28,15 +28,17 @@ public:
     /// Makes resources of kind T (whose loader is safe on a worker) part of every preload: a name
     /// is taken as T when a file with one of `endings` exists for it. `adopt` runs on the main thread
     /// once the resource is cached and returns its cost in bytes against the frame's budget (the
-    /// picture's upload); `children`, for documents, gives the JSON to look for further names in.
+    /// picture's upload), which `cost` tells ahead from the decoded resource; `children`, for
+    /// documents, gives the JSON to look for further names in.
     template <class T>
     static void RegisterKind(std::vector<std::string> endings, std::function<std::size_t(T&)> adopt = {},
-                             std::function<const void*(const T&)> children = {});
+                             std::function<const void*(const T&)> children = {},
+                             std::function<std::size_t(const T&)> cost = {});
     /// Folders tried for a name without a folder ("engine_start" -> "Audios/engine_start"), as the
     /// game's code plays sounds by bare name.
     static void SetBareNameFolders(std::vector<std::string> folders);
     /// How many bytes of uploads the main thread takes on per frame at most (a bigger single picture
-    /// still goes, alone).
+    /// still goes, alone, in a frame of its own).
     static constexpr std::size_t FrameBudgetBytes = std::size_t(6) << 20;
 
     /// Starts reading `sceneName` through `source` and decoding what it names, on worker threads.
@@ -68,6 +70,7 @@ private:
         std::function<std::shared_ptr<void>(const std::string&)> load;
         std::function<std::shared_ptr<void>(const std::string&, std::shared_ptr<void>)> adoptInCache;
         std::function<std::size_t(void*)> prepare;
+        std::function<std::size_t(const void*)> cost;
         std::function<const void*(const void*)> children;
     };
     struct Found {
@@ -100,7 +103,8 @@ private:
 
 template <class T>
 void ScenePreload::RegisterKind(std::vector<std::string> endings, std::function<std::size_t(T&)> adopt,
-                                std::function<const void*(const T&)> children) {
+                                std::function<const void*(const T&)> children,
+                                std::function<std::size_t(const T&)> cost) {
     KindInfo k;
     k.type = typeid(T);
     k.endings = std::move(endings);
@@ -112,6 +116,7 @@ void ScenePreload::RegisterKind(std::vector<std::string> endings, std::function<
     };
     if (adopt) k.prepare = [adopt](void* r) { return adopt(*static_cast<T*>(r)); };
     if (children) k.children = [children](const void* r) { return children(*static_cast<const T*>(r)); };
+    if (cost) k.cost = [cost](const void* r) { return cost(*static_cast<const T*>(r)); };
     AddKind(std::move(k));
 }
 

@@ -96,6 +96,10 @@ void Overlay::RunPass(RenderBackend* backend) {
     }
     if (backend) {
         for (const Command& c : s.queue) {
+            if (!c.texture) {
+                backend->FillRect(c.rect, c.color);
+                continue;
+            }
             RenderVertex v[4];
             float x0 = c.rect.x, y0 = c.rect.y, x1 = c.rect.x + c.rect.w, y1 = c.rect.y + c.rect.h;
             // Texture rows run upward, so the top edge of the rectangle takes v = 1.

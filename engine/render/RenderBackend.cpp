@@ -1,5 +1,7 @@
 #include "engine/render/RenderBackend.h"
 
+#include "engine/render/RenderContext.h"
+
 namespace eng {
 
 namespace {
@@ -20,6 +22,15 @@ void RenderBackend::MakeCurrent(RenderBackend* backend) {
 
 RenderBackend* RenderBackend::Current() {
     return g_Current;
+}
+
+void RenderBackend::FillRect(Rect pixels, Color c) {
+    const float x0 = pixels.x, y0 = pixels.y, x1 = pixels.x + pixels.w, y1 = pixels.y + pixels.h;
+    RenderVertex v[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (auto& p : v)
+        RenderContext::SetColor(p, c);
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(nullptr, v, 4, idx, 6);
 }
 
 } // namespace eng

@@ -33,6 +33,9 @@ public:
     /// `indices` holds three entries per triangle.
     virtual void DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
                                const int* indices, int indexCount) = 0;
+    /// Fills the upright rectangle `pixels` (target pixels, y down) with `c`, blended by its alpha.
+    /// Backends with a faster way than two triangles (a blended fill) override it.
+    virtual void FillRect(Rect pixels, Color c);
     /// Draws everything batched so far.
     virtual void Flush() = 0;
     /// The target's pixels as a texture (bottom row first, like every texture); nullptr on failure.

@@ -42,9 +42,13 @@ public:
 
 private:
     void Build();
+    void BuildFill(const std::vector<Vector2>& points);
+    void BuildBand(const std::vector<Vector2>& points);
     std::vector<Vector2> SourcePoints() const;
-    /// The fill's colours from the bottom (v = 0) up to `_Depth` + 4 units above it (v = 1).
-    std::shared_ptr<Texture> DepthGradient() const;
+    /// The fill's colours from the bottom (v = 0) up to `span` units above it (v = 1).
+    std::shared_ptr<Texture> DepthGradient(float span) const;
+    /// The points moved `sink` world units into the ground, across the surface.
+    static std::vector<Vector3> SunkenLine(const std::vector<Vector2>& points, float sink);
     MeshRenderer* m_Fill = nullptr;
     LineRenderer* m_Band = nullptr;
 };

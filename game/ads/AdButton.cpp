@@ -34,7 +34,7 @@ std::optional<AdMessage> ReadCatalogue(eng::HttpRequest& request) {
 } // namespace
 
 void AdButton::Preloads(std::vector<std::string>& names) {
-    names.insert(names.end(), {"button_press"});
+    names.insert(names.end(), {"button_press", AdView::TemplatePath});
 }
 
 void AdButton::Describe(eng::Fields<AdButton>& f) {

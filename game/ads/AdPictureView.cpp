@@ -9,10 +9,11 @@
 #include "game/ads/AdAddress.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
+#include "game/core/MgrPrefab.h"
 #include "game/frontend/GrownUpLink.h"
 
 void AdPictureView::Preloads(std::vector<std::string>& names) {
-    names.insert(names.end(), {"button_press"});
+    names.insert(names.end(), {"button_press", MgrPrefab::ParentalGatePath});
 }
 
 void AdPictureView::Describe(eng::Fields<AdPictureView>& f) {

@@ -24,7 +24,7 @@ class AdPictureView : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "AdPictureView";
-    /// The sounds its code plays by name, decoded with every scene that holds one.
+    /// The sounds and popups its code plays and shows by name, decoded with every scene that holds one.
     static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<AdPictureView>& f);
     /// Fetches of one picture before the placeholder stays for good.

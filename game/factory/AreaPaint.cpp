@@ -72,6 +72,12 @@ eng::Vector2 Truncated(eng::Vector2 p) {
 
 } // namespace
 
+void AreaPaint::Preloads(std::vector<std::string>& names) {
+    for (PaintTool tool : {PaintTool::Pencil, PaintTool::Brush, PaintTool::Spray, PaintTool::Scatter})
+        for (const char* name : {ToolSound(tool), EffectTemplate(tool)})
+            if (name) names.push_back(name);
+}
+
 void AreaPaint::Describe(eng::Fields<AreaPaint>& f) {
     f.Add("_LayerMask", &AreaPaint::_LayerMask)
         .Add("_PaintColor", &AreaPaint::_PaintColor)

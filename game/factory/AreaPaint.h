@@ -21,6 +21,7 @@
 #include "game/factory/Rgba8.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -35,6 +36,8 @@ class AreaPaint : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "AreaPaint";
+    /// Every tool's sound and particle template, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<AreaPaint>& f);
 
     /// Layers of the paint surface for the camera rays (-1: all).

@@ -14,7 +14,9 @@
 #include "game/frontend/DeviceLanguage.h"
 
 void CarPictureButton::Preloads(std::vector<std::string>& names) {
-    names.insert(names.end(), {"button_press"});
+    // The gate before saving, and what the saved picture is drawn with.
+    names.insert(names.end(), {"button_press", MgrPrefab::ParentalGatePath, CarPicture::BackdropPath,
+                               CarPicture::DriverPath});
 }
 
 void CarPictureButton::Describe(eng::Fields<CarPictureButton>& f) {

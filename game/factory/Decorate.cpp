@@ -44,6 +44,10 @@ void WatchForBody(eng::Object* part, Decorate& owner, bool& flag) {
 
 } // namespace
 
+void Decorate::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"factory_press", "confirm_studio"});
+}
+
 void Decorate::Describe(eng::Fields<Decorate>& f) {
     f.Add("_Type", &Decorate::_Type)
         .Add("_RecPos", &Decorate::_RecPos)

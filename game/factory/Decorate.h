@@ -20,6 +20,8 @@
 #include "game/factory/ShowState.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace eng {
 class Collider2D;
@@ -32,6 +34,8 @@ class Decorate : public DragObject {
 public:
     using Base = DragObject;
     static constexpr const char* TypeName = "Decorate";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Decorate>& f);
 
     /// Sorting order of a mounted top light.

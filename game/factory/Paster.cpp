@@ -27,6 +27,10 @@ void PlaySound(const char* name) {
 
 } // namespace
 
+void Paster::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {"sticker_pulloff", "sticker_pullup"});
+}
+
 void Paster::Describe(eng::Fields<Paster>& f) {
     f.Add("_Texture", &Paster::_Texture);
 }

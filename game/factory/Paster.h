@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/factory/DragObject.h"
+#include <string>
+#include <vector>
 
 namespace eng {
 class Collider2D;
@@ -22,6 +24,8 @@ class Paster : public DragObject {
 public:
     using Base = DragObject;
     static constexpr const char* TypeName = "Paster";
+    /// The sounds its code plays by name, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<Paster>& f);
 
     /// Seconds after a release over the body until the sticker is printed, and until it is back.

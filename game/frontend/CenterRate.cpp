@@ -22,6 +22,10 @@ ExportType Channel() {
 }
 } // namespace
 
+void CenterRate::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {MgrPrefab::ParentalGatePath});
+}
+
 void CenterRate::Describe(eng::Fields<CenterRate>& f) {
     f.Add("_All", &CenterRate::_All)
         .Add("_OK", &CenterRate::_OK)

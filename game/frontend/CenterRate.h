@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,8 @@ class CenterRate : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "CenterRate";
+    /// The parental gate it shows, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<CenterRate>& f);
 
     static constexpr const char* IntervalKey = "CenterRateInterval";

@@ -13,7 +13,8 @@
 #include "game/levels/Detection.h"
 
 void ContactUs::Preloads(std::vector<std::string>& names) {
-    names.insert(names.end(), {"button_press"});
+    // Both languages' popups: which one shows is only known on the device.
+    names.insert(names.end(), {"button_press", "Prefabs/contactus_cn", "Prefabs/contactus_en"});
 }
 
 void ContactUs::Describe(eng::Fields<ContactUs>& f) {

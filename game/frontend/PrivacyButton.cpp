@@ -13,7 +13,8 @@
 #include "game/levels/Detection.h"
 
 void PrivacyButton::Preloads(std::vector<std::string>& names) {
-    names.insert(names.end(), {"button_press"});
+    // Both languages' popups: which one shows is only known on the device.
+    names.insert(names.end(), {"button_press", "Prefabs/privacy_chinese", "Prefabs/privacy_english"});
 }
 
 void PrivacyButton::Describe(eng::Fields<PrivacyButton>& f) {

@@ -16,7 +16,7 @@ class PrivacyButton : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "PrivacyButton";
-    /// The sounds its code plays by name, decoded with every scene that holds one.
+    /// The sounds and popups its code plays and shows by name, decoded with every scene that holds one.
     static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<PrivacyButton>& f);
 

@@ -7,6 +7,10 @@
 #include "game/core/MgrPrefab.h"
 #include "game/frontend/GrownUpLink.h"
 
+void PrivacyPolicy::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {MgrPrefab::ParentalGatePath});
+}
+
 void PrivacyPolicy::Describe(eng::Fields<PrivacyPolicy>& f) {
     f.Add("_CloseButton", &PrivacyPolicy::_CloseButton)
         .Add("_Mask", &PrivacyPolicy::_Mask)

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Object;
@@ -15,6 +16,8 @@ class PrivacyPolicy : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "PrivacyPolicy";
+    /// The parental gate it shows, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<PrivacyPolicy>& f);
 
     eng::Ref<eng::Object> _CloseButton;

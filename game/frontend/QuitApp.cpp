@@ -52,6 +52,10 @@ void SetBackLevel(eng::Object& popup, const std::string& level) {
 }
 } // namespace
 
+void QuitApp::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {ConfirmPath});
+}
+
 void QuitApp::Describe(eng::Fields<QuitApp>& f) {
     f.Add("_BackType", &QuitApp::_BackType).Add("LevelName", &QuitApp::LevelName);
 }

@@ -8,6 +8,7 @@
 #include "game/frontend/QuitTarget.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Object;
@@ -17,6 +18,8 @@ class QuitApp : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "QuitApp";
+    /// The leave-confirmation popup it shows, decoded with every scene that holds one.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<QuitApp>& f);
 
     /// The leave-confirmation popup's template, from the root of the resources.

@@ -5,13 +5,14 @@
 #include "engine/ui/UIEventListener.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
+#include "game/core/MgrPrefab.h"
 #include "game/core/MgrTool.h"
 #include "game/frontend/DeviceLanguage.h"
 #include "game/frontend/GrownUpLink.h"
 #include "game/levels/Detection.h"
 
 void Rate::Preloads(std::vector<std::string>& names) {
-    names.insert(names.end(), {"button_press"});
+    names.insert(names.end(), {"button_press", MgrPrefab::ParentalGatePath});
 }
 
 void Rate::Describe(eng::Fields<Rate>& f) {

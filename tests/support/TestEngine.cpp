@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/backend/sdl/SdlTextRasterizer.h"
+#include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -20,6 +21,27 @@
 #include <random>
 
 TestEngine::TestEngine(std::string contentDir, std::string dataDir, Drawing drawing) {
+    Boot(std::move(contentDir), std::move(dataDir), 0, 0);
+    const int width = m_Engine->Config().width, height = m_Engine->Config().height;
+    if (drawing == Drawing::On)
+        m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(width, height));
+    else
+        m_Engine->AddSystem(eng::sdl::CreateUndrawnRenderSystem(width, height));
+    AddLateSystems();
+}
+
+TestEngine::TestEngine(const std::string& renderer, int width, int height) {
+    Boot(GameContentDir(), {}, width, height);
+    if (renderer == "software") {
+        m_Engine->AddSystem(eng::sdl::CreateOffscreenRenderSystem(width, height));
+    } else {
+        m_Engine->AddSystem(std::make_unique<eng::sdl::SdlVideo>(true, width, height, "", renderer));
+        m_Engine->AddSystem(eng::sdl::CreateRenderSystem(*m_Engine->GetSystem<eng::sdl::SdlVideo>()));
+    }
+    AddLateSystems();
+}
+
+void TestEngine::Boot(std::string contentDir, std::string dataDir, int width, int height) {
     if (dataDir.empty()) {
         dataDir = MakeTempDir();
         m_OwnsDataDir = true;
@@ -32,6 +54,10 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir, Drawing draw
     config.headless = true;
     config.contentDir = std::move(contentDir);
     config.dataDir = m_DataDir;
+    if (width > 0 && height > 0) {
+        config.width = width;
+        config.height = height;
+    }
     m_Engine = std::make_unique<eng::Engine>(config);
     // Tests step a fixed time per frame, so a background load must not depend on the machine's speed.
     m_Engine->Scenes().SetWaitForBackgroundWork(true);
@@ -43,12 +69,9 @@ TestEngine::TestEngine(std::string contentDir, std::string dataDir, Drawing draw
         std::make_unique<eng::AudioSystem>()); // the silent device: what was mixed is readable
     // Input: the gesture recognizer.
     m_Engine->AddSystem(std::make_unique<eng::GestureSystem>());
-    if (drawing == Drawing::On)
-        m_Engine->AddSystem(
-            eng::sdl::CreateOffscreenRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
-    else
-        m_Engine->AddSystem(
-            eng::sdl::CreateUndrawnRenderSystem(m_Engine->Config().width, m_Engine->Config().height));
+}
+
+void TestEngine::AddLateSystems() {
     m_Engine->AddSystem(std::make_unique<eng::PhysicsSystem>());
     // Widgets: their touch events and labels.
     m_Engine->AddSystem(eng::sdl::CreateUISystem(m_Engine->Config().contentDir));

@@ -23,6 +23,10 @@ public:
     /// Boots on the game's content, or on `contentDir` (e.g. FixturesDir()).
     explicit TestEngine(std::string contentDir = GameContentDir(), std::string dataDir = {},
                         Drawing drawing = Drawing::On);
+    /// SDL's drawing path `renderer` ("software", "opengles2", "opengl") off screen at `width` x
+    /// `height`, as headless runs of the game draw: software into a picture, OpenGL through SDL's
+    /// off-screen video driver (falling back to software with a warning where there is none).
+    TestEngine(const std::string& renderer, int width, int height);
     ~TestEngine();
 
     eng::Engine& Engine() { return *m_Engine; }
@@ -71,6 +75,11 @@ public:
     static std::string MakeTempDir();
 
 private:
+    /// The engine and every system but drawing.
+    void Boot(std::string contentDir, std::string dataDir, int width, int height);
+    /// The systems after drawing.
+    void AddLateSystems();
+
     std::string m_DataDir;
     bool m_OwnsDataDir = false;
     std::unique_ptr<eng::Engine> m_Engine;

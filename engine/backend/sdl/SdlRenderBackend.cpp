@@ -9,6 +9,7 @@
 #include "engine/image/Image.h"
 #include "engine/image/PngCodec.h"
 #include "engine/render/Photograph.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -30,9 +31,10 @@ static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents, SDL_Surface* target)
     : m_Renderer(renderer), m_Presents(presents) {
     DetectSoftware();
+    if (m_Software) m_Target = target;
 }
 
 void SdlRenderBackend::DetectSoftware() {
@@ -49,6 +51,7 @@ SdlRenderBackend::SdlRenderBackend(int width, int height) : m_OwnsRenderer(true)
     else
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     DetectSoftware();
+    m_Target = m_Surface;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -77,6 +80,75 @@ void SdlRenderBackend::Clear(Color c) {
     auto b = [](float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(m_Renderer, b(c.r), b(c.g), b(c.b), 255);
     SDL_RenderClear(m_Renderer);
+}
+
+namespace {
+
+/// Blends `colour` over `area` of a 32-bit picture: every byte becomes (source x a + byte x (255 - a))
+/// / 255, rounded, where the source of the alpha byte is opaque, as SDL's blending has it. Pixels of
+/// 16 at a time go through a loop the compiler turns into vector instructions.
+void BlendOver(SDL_Surface& surface, const SDL_Rect& area, const RenderVertex& colour) {
+    const Uint32 pixel = SDL_MapRGBA(surface.format, colour.r, colour.g, colour.b, 255);
+    uint8_t source[4];
+    std::memcpy(source, &pixel, 4);
+    constexpr int Chunk = 64; // bytes
+    uint16_t sourceTerm[Chunk];
+    for (int i = 0; i < Chunk; ++i)
+        sourceTerm[i] = uint16_t(source[i % 4] * colour.a + 128);
+    const uint16_t keep = uint16_t(255 - colour.a);
+    auto blend = [&](uint8_t* bytes, int count) {
+        for (int i = 0; i < count; ++i) {
+            const uint16_t x = uint16_t(sourceTerm[i] + bytes[i] * keep);
+            bytes[i] = uint8_t((x + (x >> 8)) >> 8);
+        }
+    };
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row =
+            static_cast<uint8_t*>(surface.pixels) + size_t(y) * size_t(surface.pitch) + size_t(area.x) * 4;
+        const int bytes = area.w * 4;
+        int done = 0;
+        for (; done + Chunk <= bytes; done += Chunk)
+            blend(row + done, Chunk);
+        blend(row + done, bytes - done);
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
+/// The pixels of a `width` x `height` target whose centre lies inside `pixels` (its left and top edges
+/// included, as a GPU fills), of a rectangle of either sign; false when there are none.
+bool CoveredPixels(Rect pixels, int width, int height, SDL_Rect& area) {
+    const float left = std::min(pixels.x, pixels.x + pixels.w),
+                right = std::max(pixels.x, pixels.x + pixels.w);
+    const float top = std::min(pixels.y, pixels.y + pixels.h),
+                bottom = std::max(pixels.y, pixels.y + pixels.h);
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom))
+        return false;
+    auto firstCentreFrom = [](float edge, int limit) {
+        return int(std::clamp(std::ceil(edge - 0.5f), 0.0f, float(limit)));
+    };
+    const int x0 = firstCentreFrom(left, width), x1 = firstCentreFrom(right, width);
+    const int y0 = firstCentreFrom(top, height), y1 = firstCentreFrom(bottom, height);
+    area = {x0, y0, x1 - x0, y1 - y0};
+    return area.w > 0 && area.h > 0;
+}
+
+} // namespace
+
+void SdlRenderBackend::FillRect(Rect pixels, Color c) {
+    if (!m_Renderer) return;
+    if (!m_Target || m_Target->format->BytesPerPixel != 4) {
+        RenderBackend::FillRect(pixels, c); // the GPU blends it for free
+        return;
+    }
+    RenderVertex colour;
+    RenderContext::SetColor(colour, c);
+    SDL_Rect area;
+    if (colour.a == 0 || !CoveredPixels(pixels, m_Target->w, m_Target->h, area)) return;
+    Flush();
+    SDL_RenderFlush(m_Renderer); // what SDL still queues goes below
+    BlendOver(*m_Target, area, colour);
+    FrameStats::CountDraw(0, 2);
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
@@ -495,7 +567,7 @@ void SdlRenderBackend::AddToBatch(const Texture* texture, const RenderVertex* ve
     for (int i = 0; i < indexCount; ++i)
         m_BatchIndices[at + size_t(i)] = indices[i] + base;
     ShareMainDiagonals(at);
-    if (m_Software && !texture) PrepareSoftwareFill(size_t(base), at);
+    if (m_Software && (!texture || opaque)) PrepareSoftwareFill(size_t(base), at);
 }
 
 bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, const int* idx) {
@@ -538,9 +610,14 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     // first scale the picture into a temporary surface the size of the destination.
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         // Edges on whole pixels, each rounded as a triangle's edge would be, so that pictures placed
-        // side by side (strips of ground) meet without a gap.
-        const float left = std::round(dst.x), top = std::round(dst.y);
-        const SDL_FRect snapped{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        // side by side (strips of ground) meet without a gap. They are the corners' own coordinates:
+        // an edge worked out from the middle and the size can land a hair to the other side of half
+        // a pixel from the same edge of the neighbour, and open a column between them.
+        const float left = std::round(std::min({v[0].x, v[1].x, v[2].x, v[3].x}));
+        const float top = std::round(std::min({v[0].y, v[1].y, v[2].y, v[3].y}));
+        const float right = std::round(std::max({v[0].x, v[1].x, v[2].x, v[3].x}));
+        const float bottom = std::round(std::max({v[0].y, v[1].y, v[2].y, v[3].y}));
+        const SDL_FRect snapped{left, top, right - left, bottom - top};
         if (snapped.w > 0 && snapped.h > 0) SDL_RenderCopyF(m_Renderer, tex, &src, &snapped);
     } else
         SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
@@ -765,10 +842,13 @@ void RegisterImageLoaders() {
         return tex;
     });
     // Scene loads decode pictures on worker threads and upload them from the main thread.
-    ScenePreload::RegisterKind<Texture>({".png"}, [](Texture& t) -> std::size_t {
-        RenderBackend* backend = RenderBackend::Current();
-        return backend ? backend->Prepare(t) : 0;
-    });
+    ScenePreload::RegisterKind<Texture>(
+        {".png"},
+        [](Texture& t) -> std::size_t {
+            RenderBackend* backend = RenderBackend::Current();
+            return backend ? backend->Prepare(t) : 0;
+        },
+        {}, [](const Texture& t) { return std::size_t(t.Width()) * std::size_t(t.Height()) * 4; });
     Sprite::RegisterLoader();
     SpriteAtlas::RegisterLoader();
 }
@@ -789,7 +869,7 @@ std::unique_ptr<RenderSystem> CreateRenderSystem(SdlVideo& video) {
     UseSoftwarePhotographs();
     if (!video.Renderer()) return std::make_unique<RenderSystem>(nullptr);
     return std::make_unique<RenderSystem>(
-        std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless()));
+        std::make_unique<SdlRenderBackend>(video.Renderer(), !video.Headless(), video.Surface()));
 }
 
 std::unique_ptr<RenderSystem> CreateOffscreenRenderSystem(int width, int height) {

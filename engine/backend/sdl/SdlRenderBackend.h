@@ -29,8 +29,9 @@ struct PixelBox {
 
 class SdlRenderBackend : public RenderBackend {
 public:
-    /// Draws on `renderer`, owned by someone else (the window's).
-    explicit SdlRenderBackend(SDL_Renderer* renderer, bool presents);
+    /// Draws on `renderer`, owned by someone else (the window's). `target`, when known, is the
+    /// picture a software renderer draws into (headless), which full-screen fills then blend directly.
+    SdlRenderBackend(SDL_Renderer* renderer, bool presents, SDL_Surface* target = nullptr);
     /// Draws into an off-screen picture of its own with the software renderer.
     SdlRenderBackend(int width, int height);
     ~SdlRenderBackend() override;
@@ -43,6 +44,11 @@ public:
     void Clear(Color c) override;
     void DrawTriangles(const Texture* texture, const RenderVertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
+    /// A blended fill of the pixels whose centre lies inside: straight into the target picture on the
+    /// software renderer when it is known (SDL's blended triangles cost several milliseconds a screen
+    /// there, and the scene fade covers the whole screen for a second of every change), else two
+    /// triangles like everything else.
+    void FillRect(Rect pixels, Color c) override;
     void Flush() override;
     std::shared_ptr<Texture> ReadPixels() override;
     bool SavePng(const std::string& path) override;
@@ -81,6 +87,7 @@ private:
     void DetectSoftware();
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // off-screen target, when we own one
+    SDL_Surface* m_Target = nullptr;  // what the software renderer draws into, when known
     bool m_OwnsRenderer = false;
     bool m_Presents = false;
     bool m_Software = false;

@@ -28,6 +28,8 @@ public:
     int Height() const { return m_Height; }
     bool Headless() const { return m_Headless; }
     SDL_Renderer* Renderer() const { return m_Renderer; }
+    /// The picture the software renderer draws into when headless; null otherwise.
+    SDL_Surface* Surface() const { return m_Surface; }
     /// SDL's name of the renderer drawing ("software", "opengles2", "opengl"); empty without one.
     std::string RendererName() const;
     /// The window; null when headless.

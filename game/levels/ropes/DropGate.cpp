@@ -8,6 +8,10 @@
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 
+void DropGate::Preloads(std::vector<std::string>& names) {
+    names.insert(names.end(), {DefaultDropSound});
+}
+
 void DropGate::Describe(eng::Fields<DropGate>& f) {
     f.Add("_Rope", &DropGate::_Rope).Add("_DropSound", &DropGate::_DropSound);
 }

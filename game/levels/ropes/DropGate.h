@@ -16,12 +16,15 @@ class DropGate : public eng::Component {
 public:
     using Base = eng::Component;
     static constexpr const char* TypeName = "DropGate";
+    /// The drop sound it plays unless its scene names another.
+    static void Preloads(std::vector<std::string>& names);
     static void Describe(eng::Fields<DropGate>& f);
 
     /// The rope's holder; its children, in order, are the links from the anchor to the gate.
     eng::Ref<eng::Object> _Rope;
     /// Played when the gate drops (a sound name under "Audios/").
-    std::string _DropSound = "door_open";
+    static constexpr const char* DefaultDropSound = "door_open";
+    std::string _DropSound = DefaultDropSound;
 
     bool Dropped() const { return m_Dropped; }
     /// Lets the gate fall.

@@ -6,9 +6,13 @@
 #include "engine/audio/ClipStream.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "game/core/App.h"
+#include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
+#include "game/levels/MS_Exp.h"
+#include "tests/game/levels/RopeSwiper.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +53,18 @@ TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
     const Decodes atActivation;
     engine.ClearTrace();
     // Play until the scene asks for the next one: a finger held right of the middle drives a level's
-    // car to its gate; elsewhere it is a long press.
-    engine.TouchDown(0.92f, 0.55f);
-    for (float t = 0; t < 15 && !engine.Traced("load-requested"); t += Frame)
+    // car to its gate (lifted to swipe across a rope gate's rope); elsewhere it is a long press.
+    engine.TouchDown(DriveX, DriveY);
+    RopeSwiper swiper(engine);
+    Car* car = MS_Exp::LevelCar();
+    for (float t = 0; t < 45 && !engine.Traced("load-requested"); t += Frame) {
         engine.Step(1, Frame);
-    engine.TouchUp(0.92f, 0.55f);
+        if (car) swiper.Step(*car, Frame);
+    }
+    if (car) {
+        EXPECT_TRUE(engine.Traced("load-requested")) << scene << ": the drive did not end";
+    }
+    engine.TouchUp(DriveX, DriveY);
     engine.Step(1, Frame);
     const Decodes afterPlay;
     EXPECT_EQ(afterPlay.pictures, atActivation.pictures) << scene << ": a picture was decoded during play";
@@ -64,8 +75,9 @@ TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PlayDecodesNothing,
-                         ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5", "exp6", "exp7", "newcar",
-                                           "selectexp", "builder"));
+                         ::testing::Values("exp1", "exp2", "exp3", "exp4", "exp5", "exp6", "exp7", "exp8",
+                                           "exp9", "exp10", "title", "newcar", "selectcar", "selectexp",
+                                           "builder"));
 
 TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileItIsShown) {
     TestEngine engine;
@@ -126,6 +138,21 @@ TEST(ScenePreload, UploadsAreSpreadOverFramesAndContentPicturesLetGoOfTheirPixel
     body->MarkFromContent("Textures/Cars/Body0");
     body->UploadedWhole();
     EXPECT_TRUE(body->HoldsPixels()) << "the painted bodies' pictures are read by the game";
+}
+
+// A name the code of a component type plays or shows must be content, or its scenes would go without
+// it and decode it (or miss it) in the middle of play.
+TEST(ScenePreload, EveryNameAComponentTypeDeclaresIsContent) {
+    TestEngine engine;
+    const auto table = eng::TypeRegistry::PreloadTable();
+    EXPECT_FALSE(table.empty());
+    for (const auto& [type, names] : table)
+        for (const std::string& name : names) {
+            const std::vector<std::string> endings{".png", ".ogg", ".wav", ".json"};
+            const bool found = eng::Resources::Locate(name, endings) ||
+                               eng::Resources::Locate(MgrAudio::AudioFolder + name, endings);
+            EXPECT_TRUE(found) << type << " declares " << name << ", which content does not have";
+        }
 }
 
 TEST(ScenePreload, AMissingSceneFailsTheLoadWithItsReason) {

@@ -8,6 +8,7 @@
 #include "game/car/Car.h"
 #include "game/levels/MS_Exp.h"
 #include "game/levels/ropes/DropGate.h"
+#include "tests/game/levels/RopeSwiper.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -26,61 +27,6 @@ constexpr float Frame = 1.0f / 30.0f;
 constexpr float TimeLimit = 45.0f;
 
 class LevelRun : public ::testing::TestWithParam<std::string> {};
-
-/// Where the finger that drives is held: right of the car for the whole drive.
-constexpr float DriveX = 0.92f, DriveY = 0.55f;
-
-/// A child who sees a gate hung on a rope ahead lifts the driving finger, swipes across the rope
-/// (halfway up it, over about a fifth of a second) and holds the finger down again. Once per gate.
-class RopeSwiper {
-public:
-    explicit RopeSwiper(TestEngine& engine) : m_Engine(engine) {
-        eng::Engine::Get().ForEachObject([this](eng::Object& o) {
-            if (auto* gate = o.GetComponent<DropGate>()) m_Gates.emplace_back(gate);
-        });
-    }
-    /// Swipes across the rope of the first gate less than `reach` ahead of the car, if any.
-    void Step(const Car& car, float frame) {
-        const float carX = car.GetTransform().Position().x;
-        for (auto& gate : m_Gates) {
-            if (!gate || gate->Dropped() || !gate->_Rope) continue;
-            const eng::Vector3 at = gate->GetTransform().Position();
-            if (at.x - carX > Reach || at.x < carX) continue;
-            Swipe(RopeMiddle(*gate), frame);
-            return;
-        }
-    }
-
-private:
-    static constexpr float Reach = 12;
-    static eng::Vector3 RopeMiddle(const DropGate& gate) {
-        eng::Transform& rope = gate._Rope->GetTransform();
-        eng::Vector3 top = rope.Child(0)->Position();
-        eng::Vector3 bottom = rope.Child(rope.ChildCount() - 1)->Position();
-        return (top + bottom) * 0.5f;
-    }
-    void Swipe(eng::Vector3 world, float frame) {
-        eng::Vector3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
-        eng::Vector2 p = eng::Input::ScreenToNormalized(screen.XY());
-        m_Engine.TouchUp(DriveX, DriveY);
-        m_Engine.Step(1, frame);
-        const int steps = std::max(4, int(0.2f / frame));
-        for (int i = 0; i <= steps; ++i) {
-            float x = p.x - 0.1f + 0.2f * float(i) / float(steps);
-            if (i == 0)
-                m_Engine.TouchDown(x, p.y);
-            else
-                m_Engine.TouchMove(x, p.y);
-            m_Engine.Step(1, frame);
-        }
-        m_Engine.TouchUp(p.x + 0.1f, p.y);
-        m_Engine.Step(1, frame);
-        m_Engine.TouchDown(DriveX, DriveY);
-    }
-
-    TestEngine& m_Engine;
-    std::vector<eng::Ref<DropGate>> m_Gates;
-};
 
 /// Sounds that show each mechanism of a level acted on the car during the drive.
 std::vector<const char*> MechanismSounds(const std::string& level) {
