@@ -21,10 +21,10 @@ struct MgrData::CarSave {
     std::shared_ptr<CarData> car;              // the record saved (main thread only)
     std::shared_ptr<const eng::Image> picture; // null: no picture to write
     std::string pictureName, picturePath;
-    bool named = false;        // the car got a new picture name with this save
-    bool pictureFine = true;   // the picture was written, or there was none to write and none needed
+    bool named = false;         // the car got a new picture name with this save
+    bool pictureFine = true;    // the picture was written, or there was none to write and none needed
     bool nameUnwritten = false; // after this save, no picture of pictureName has reached the disk
-    std::vector<CarData> cars; // the list to write; cars[0] is the car saved
+    std::vector<CarData> cars;  // the list to write; cars[0] is the car saved
     std::vector<DoomedPicture> pushedOut;
     bool listOk = false;
     std::shared_ptr<bool> saved;
