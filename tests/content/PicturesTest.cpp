@@ -70,7 +70,7 @@ std::string ReadBytes(const fs::path& p) {
     return s.str();
 }
 
-/// Size of a whole picture or of an atlas region ("Textures/UI/Buttons#Home"); {0, 0} if absent.
+/// Size of a whole picture or of an atlas region ("Textures/UI/Hud#Home"); {0, 0} if absent.
 std::pair<int, int> SizeOf(const std::string& name) {
     const size_t hash = name.find('#');
     if (hash == std::string::npos) {
@@ -139,8 +139,8 @@ TEST(Pictures, NamedPicturesHaveTheirSizes) {
         {"Textures/Level/Objects#Flag", {200, 320}},
         {"Textures/Level/Objects#Coin_0", {100, 100}},
         {"Textures/Level/Clouds#Cloud0", {260, 140}},
-        {"Textures/UI/Buttons#Home", {160, 160}},
-        {"Textures/UI/Buttons#HomeOpen", {160, 160}},
+        {"Textures/UI/Hud#Home", {160, 160}},
+        {"Textures/UI/Hud#HomeOpen", {160, 160}},
         {"Textures/UI/Buttons#Next", {160, 160}},
         {"Textures/UI/Buttons#Previous", {160, 160}},
         {"Textures/UI/Buttons#Finish", {160, 160}},
