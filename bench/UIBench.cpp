@@ -31,7 +31,7 @@ eng::Object* BuildScreen(int count, bool clip) {
         auto* o = eng::Object::Create("button", parent);
         o->GetTransform().SetLocalPosition({float(i % 25) * 40 - 480, float(i / 25) * 25 - 270, 0});
         auto* s = o->AddComponent<eng::UISprite>();
-        s->SetSprite("Textures/UI/Buttons#Home");
+        s->SetSprite("Textures/UI/Hud#Home");
         s->SetSize(60, 60);
         s->SetDepth(i % 5);
         if (i % 10 == 0) eng::UIEventListener::Get(*o).Click.Add([](eng::Object&) {});

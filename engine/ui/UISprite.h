@@ -1,5 +1,5 @@
 #pragma once
-// A widget showing an atlas region ("Textures/UI/Buttons#Home") or a whole picture, stretched over
+// A widget showing an atlas region ("Textures/UI/Hud#Home") or a whole picture, stretched over
 // the widget's rectangle; at size 0 it is as many layout units as the region has pixels.
 #include "engine/ui/UIWidget.h"
 
@@ -31,7 +31,7 @@ public:
     void SetSpriteName(std::string_view region);
     /// The region's name (after "#"), or the picture's name.
     std::string SpriteName() const;
-    /// The atlas part of the name ("Textures/UI/Buttons"); empty for a whole picture.
+    /// The atlas part of the name ("Textures/UI/Hud"); empty for a whole picture.
     std::string AtlasPath() const;
     /// The atlas the region comes from; nullptr for a whole picture or a missing atlas.
     std::shared_ptr<SpriteAtlas> GetAtlas() const;

@@ -32,7 +32,7 @@ TEST(ContentCheckSource, FindsTheNamesTheCodePassesToLoaders) {
         {R"(eng::Instantiate(std::string("Lock/NumLockView"), root);)", {"Lock/NumLockView"}},
         {R"(res->Load("engine_start", ResourceRoot::AudioRoot);)", {"Audios/engine_start"}},
         {R"(res->Load("Cars/Body0", ResourceRoot::TextureRoot);)", {"Textures/Cars/Body0"}},
-        {R"(auto tex = Load<Texture>("Textures/UI/Buttons#Home");)", {"Textures/UI/Buttons#Home"}},
+        {R"(auto tex = Load<Texture>("Textures/UI/Hud#Home");)", {"Textures/UI/Hud#Home"}},
         {R"(sound->SetClip("Area Paint/pencil");)", {"Area Paint/pencil"}},
         // Folder prefixes, names built at run time and comments reach nothing.
         {R"(const char* prefix = "Audios/"; auto n = "Textures/%s";)", {}},
@@ -53,7 +53,7 @@ TEST(ContentCheckSource, ReportsTheLineOfEachUse) {
 TEST(ContentCheckDocument, FindsResourcePathsSoundFieldsScenesAndAnimationEvents) {
     const nlohmann::json doc = nlohmann::json::parse(R"({
         "objects": [{"name": "Button", "components": [
-            {"type": "SpriteRenderer", "_Sprite": "Textures/UI/Buttons#Home"},
+            {"type": "SpriteRenderer", "_Sprite": "Textures/UI/Hud#Home"},
             {"type": "CarButton", "_AudioName": "truck_select"},
             {"type": "Home", "_NextLevel": "newcar"},
             {"type": "Water", "_SplashAudio": "Audios/water_splash", "_Name": "plain text"}
@@ -62,8 +62,8 @@ TEST(ContentCheckDocument, FindsResourcePathsSoundFieldsScenesAndAnimationEvents
                    {"time": 0.4, "function": "AE_PlayRandomAudio", "argument": "fireworks_1 fireworks_2"}]
     })");
     const std::vector<std::string> expected = {
-        "Textures/UI/Buttons#Home", "Audios/truck_select", "Scenes/newcar",     "Audios/water_splash",
-        "Audios/cartoon_pop_1",     "Audios/fireworks_1",  "Audios/fireworks_2"};
+        "Textures/UI/Hud#Home", "Audios/truck_select", "Scenes/newcar",     "Audios/water_splash",
+        "Audios/cartoon_pop_1", "Audios/fireworks_1",  "Audios/fireworks_2"};
     auto got = Names(check::ScanDocument(doc, "content/Scenes/x.json"));
     std::sort(got.begin(), got.end());
     auto want = expected;

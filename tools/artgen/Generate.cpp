@@ -11,7 +11,7 @@ not the PNG files. This index is written by the generator too.
 Conventions:
 - A whole picture is `content/NAME.png`, reached as "NAME" (for example "Textures/Level/Sky").
 - An atlas is `content/NAME.png` plus `content/NAME.atlas.json`; a region is reached as
-  "NAME#REGION" (for example "Textures/UI/Buttons#Home"). Region rectangles are in pixels from
+  "NAME#REGION" (for example "Textures/UI/Hud#Home"). Region rectangles are in pixels from
   the sheet's top-left corner.
 - Pivots are fractions of the region: x from the left edge, y from the bottom edge (0.5, 0.5 is
   the centre, which every region uses unless its row says otherwise).

@@ -123,7 +123,7 @@ bool DrawPreview(const std::string& contentDir, const std::string& outPng) {
     p.Draw("Textures/Decorations#Prop0", cx + 170, cy - 60);
     p.Draw("Textures/Wheels#Wheel2", cx - 128, cy + 72);
     p.Draw("Textures/Wheels#Wheel2", cx + 132, cy + 72);
-    p.Draw("Textures/UI/Buttons#Home", 90, 90, 0.7);
+    p.Draw("Textures/UI/Hud#Home", 90, 90, 0.7);
     return img.SavePng(outPng);
 }
 

@@ -546,14 +546,20 @@ Image Loading() {
 } // namespace
 
 void DrawUi(Output& out) {
+    // The home button is all a level shows of the buttons: a sheet of its own spares every level
+    // the whole button sheet.
+    Atlas hud("Textures/UI/Hud");
+    hud.SetNote("The home button over every level, 160 x 160: Home (closed look `_LockSprite`) and HomeOpen "
+                "(`_UnlockSprite`).");
+    hud.Add("Home", RoundButton(pal::Orange, [](cairo_t* c, double r) { House(c, r, false); }));
+    hud.Add("HomeOpen", RoundButton(pal::Yellow, [](cairo_t* c, double r) { House(c, r, true); }));
+    out.Save(hud);
+
     Atlas buttons("Textures/UI/Buttons");
     buttons.SetNote(
-        "Round buttons, 160 x 160 unless noted: Home (closed look `_LockSprite`) and HomeOpen "
-        "(`_UnlockSprite`), Next, Previous, Finish, Add, Delete, DeleteOn (delete mode shown), Close, Ok, "
-        "Play (title, 240 x 240), Later, Rate, Privacy, Contact, Camera (save a car's picture), and "
-        "the small Delete sign of a tile (DeleteSign, 100 x 100).");
-    buttons.Add("Home", RoundButton(pal::Orange, [](cairo_t* c, double r) { House(c, r, false); }));
-    buttons.Add("HomeOpen", RoundButton(pal::Yellow, [](cairo_t* c, double r) { House(c, r, true); }));
+        "Round buttons, 160 x 160 unless noted: Next, Previous, Finish, Add, Delete, DeleteOn (delete mode "
+        "shown), Close, Ok, Play (title, 240 x 240), Later, Rate, Privacy, Contact, Camera (save a car's "
+        "picture), and the small Delete sign of a tile (DeleteSign, 100 x 100).");
     buttons.Add("Next", RoundButton(pal::Green, [](cairo_t* c, double r) { Arrow(c, r, true); }));
     buttons.Add("Previous", RoundButton(pal::Green, [](cairo_t* c, double r) { Arrow(c, r, false); }));
     buttons.Add("Finish", RoundButton(pal::Blue, [](cairo_t* c, double r) { Flag(c, r); }));
