@@ -29,6 +29,7 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
     assert(!g_Engine && "only one engine at a time");
     g_Engine = this;
     Time::s = Time::State{};
+    Time::PublishTime();
     FrameStats::Reset();
     Random::Seed(m_Config.seed);
     if (!m_Config.contentDir.empty()) Resources::SetContentDir(m_Config.contentDir);
@@ -177,6 +178,7 @@ void Engine::Frame(float realDelta) {
     Time::s.unscaledDelta = realDelta;
     Time::s.deltaTime = scaled;
     Time::s.time += scaled;
+    Time::PublishTime();
     Time::s.realTime += realDelta;
 
     for (auto& s : m_Systems)

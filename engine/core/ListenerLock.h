@@ -14,4 +14,12 @@ inline std::recursive_mutex& ListenerLock() {
     return lock;
 }
 
+/// Whether listener `id` is still in `listeners` (pairs of id and callback): a line being handed out
+/// skips one that an earlier listener removed.
+template <class List> bool Listening(const List& listeners, int id) {
+    for (const auto& entry : listeners)
+        if (entry.first == id) return true;
+    return false;
+}
+
 } // namespace eng

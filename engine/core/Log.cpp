@@ -44,9 +44,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     detail += message;
     Trace::Emit("log", detail);
     if (g_Listeners.empty()) return;
-    auto listeners = g_Listeners; // a listener may remove itself
+    auto listeners = g_Listeners; // a listener may add or remove listeners, itself included
     for (auto& [id, fn] : listeners)
-        fn(level, message);
+        if (Listening(g_Listeners, id)) fn(level, message);
 }
 
 int Log::AddListener(Listener listener) {

@@ -3,6 +3,7 @@
 namespace eng {
 
 Time::State Time::s;
+std::atomic<float> Time::s_Time = 0;
 
 float Time::DeltaTime() {
     return s.inFixed ? FixedDeltaTime * (s.scale > 0 ? 1.0f : 0.0f) : s.deltaTime;
@@ -11,7 +12,7 @@ float Time::UnscaledDeltaTime() {
     return s.unscaledDelta;
 }
 float Time::TimeSinceStart() {
-    return s.time;
+    return s_Time.load(std::memory_order_relaxed);
 }
 float Time::RealTimeSinceStart() {
     return s.realTime;

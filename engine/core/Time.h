@@ -1,5 +1,6 @@
 #pragma once
 // Game time: scaled time with a time scale (0 pauses), real time, frame and fixed-step deltas.
+#include <atomic>
 
 namespace eng {
 
@@ -10,7 +11,7 @@ public:
     static float DeltaTime();
     /// Seconds of real time this frame, whatever the time scale.
     static float UnscaledDeltaTime();
-    /// Scaled seconds since the engine started.
+    /// Scaled seconds since the engine started; also read by worker threads that log or trace.
     static float TimeSinceStart();
     /// Real seconds since the engine started.
     static float RealTimeSinceStart();
@@ -27,6 +28,9 @@ private:
         bool inFixed = false;
     };
     static State s;
+    /// s.time as last published by the engine, for readers on any thread.
+    static std::atomic<float> s_Time;
+    static void PublishTime() { s_Time.store(s.time, std::memory_order_relaxed); }
 };
 
 } // namespace eng

@@ -47,9 +47,9 @@ void Trace::Emit(std::string_view kind, std::string_view detail) {
         std::fprintf(out, "%.3f %s %s\n", line.time, line.kind.c_str(), line.detail.c_str());
         std::fflush(out);
     }
-    auto listeners = g_Listeners; // a listener may remove itself
+    auto listeners = g_Listeners; // a listener may add or remove listeners, itself included
     for (auto& [id, fn] : listeners)
-        fn(line);
+        if (Listening(g_Listeners, id)) fn(line);
 }
 
 } // namespace eng

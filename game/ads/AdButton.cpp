@@ -12,6 +12,7 @@
 #include "game/ads/AdView.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
+#include "game/core/MgrLevel.h"
 #include "game/frontend/DeviceLanguage.h"
 #include "game/levels/Detection.h"
 
@@ -115,6 +116,9 @@ eng::Routine AdButton::LoadArtwork(std::string name) {
 }
 
 void AdButton::OnClick() {
+    // Once the title has asked for the next screen the panel would only flash up over the leaving
+    // screen and cover the fade: a tap then does nothing.
+    if (MgrLevel* level = App::Level(); level && level->Busy()) return;
     Unlisten();
     if (MgrAudio* audio = App::Audio()) audio->PlayOneShot("button_press", 1, 1);
     if (AdAddress::Reachable() && AdView::Message) {

@@ -38,7 +38,8 @@ public:
     int Featured() const { return m_Featured; }
     /// The artwork arrived and the button slid in.
     bool Shown() const { return m_Shown; }
-    /// Tap: opens the ad panel (and slides the button out), listening again 0.3 s later.
+    /// Tap: opens the ad panel (and slides the button out), listening again 0.3 s later; ignored
+    /// while the screen is being left.
     void OnClick();
 
     void Start() override;

@@ -9,9 +9,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -216,6 +219,65 @@ TEST(Pictures, CarBodyAlphaMasksTheBodyAndFreesTheWheelArches) {
         const int mid = (body["backWheel"][0].get<int>() + body["frontWheel"][0].get<int>()) / 2;
         EXPECT_EQ(png.Alpha(mid, 190), 255) << body["name"];
         EXPECT_EQ(png.Alpha(2, 2), 0) << body["name"] << ": the corner is outside the body";
+    }
+}
+
+/// The local position of the object named `name` anywhere below `node` in a template; nullopt if absent.
+std::optional<std::pair<double, double>> FindPosition(const nlohmann::json& node, const std::string& name) {
+    if (node.value("name", "") == name) {
+        const nlohmann::json p = node.value("position", nlohmann::json::array({0, 0}));
+        return std::make_pair(p[0].get<double>(), p[1].get<double>());
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        if (auto found = FindPosition(child, name)) return found;
+    return std::nullopt;
+}
+
+// Each car that carries a top light (in the level, in the factory, in the garage photo) puts its
+// anchor where the light's base plate rests on the body's outline: not floating above it, not sunk in.
+TEST(Pictures, TopLightsRestOnTheirCarsBody) {
+    const nlohmann::json bodies = ReadJson(Content / "Jsons/CarBodies.json")["bodies"];
+    const nlohmann::json atlas = ReadJson(Content / "Textures/Decorations.atlas.json");
+    Png sheet;
+    ASSERT_TRUE(LoadPng(Content / "Textures/Decorations.png", sheet));
+    const double ppu = atlas["ppu"].get<double>();
+    for (const auto& body : bodies) {
+        const int id = body["id"];
+        Png picture;
+        ASSERT_TRUE(LoadPng(Content / (body["picture"].get<std::string>() + ".png"), picture));
+        auto bodyTop = [&](int x) {
+            for (int y = 0; y < picture.H; ++y)
+                if (x >= 0 && x < picture.W && picture.Alpha(x, y) > 128) return y;
+            return picture.H;
+        };
+        for (const std::string tmpl :
+             {"Prefabs/Cars/Car", "Prefabs/Factory/CarModel", "Prefabs/Garage/Tile"}) {
+            const auto anchor =
+                FindPosition(ReadJson(Content / (tmpl + std::to_string(id) + ".json")), "TopLightPos");
+            ASSERT_TRUE(anchor) << tmpl << id;
+            for (int kind = 0; kind < 4; ++kind) {
+                const auto& r = atlas["regions"]["TopLight" + std::to_string(kind)];
+                const int w = r["w"], h = r["h"], rx = r["x"], ry = r["y"];
+                // Body picture pixel of the light's top-left corner (body pictures are drawn at `ppu` too).
+                const double left = picture.W / 2.0 + anchor->first * ppu - w * r["pivot"][0].get<double>();
+                const double top =
+                    picture.H / 2.0 - anchor->second * ppu - h * (1 - r["pivot"][1].get<double>());
+                int touching = 0, deepest = -picture.H;
+                for (int i = 0; i < w; ++i) {
+                    int bottom = -1;
+                    for (int j = 0; j < h; ++j)
+                        if (sheet.Alpha(rx + i, ry + j) > 128) bottom = j;
+                    if (bottom < 0) continue;
+                    const int x = static_cast<int>(std::lround(left + i));
+                    const int below = bodyTop(x) - static_cast<int>(std::lround(top + bottom)); // gap, px
+                    if (below <= 2) ++touching;
+                    deepest = std::max(deepest, -below);
+                }
+                const std::string what = tmpl + std::to_string(id) + " with TopLight" + std::to_string(kind);
+                EXPECT_GE(touching, 8) << what << ": the light floats above the body";
+                EXPECT_LE(deepest, 10) << what << ": the light sinks into the body";
+            }
+        }
     }
 }
 

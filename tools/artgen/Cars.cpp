@@ -36,7 +36,7 @@ const std::vector<BodyMounts>& Bodies() {
         {"Jeep",
          {128, 200},
          {388, 200},
-         {300, 30},
+         {180, 50}, // open top: the light rides on the roll bar
          {36, 150},
          {26, 204},
          {450, 122},

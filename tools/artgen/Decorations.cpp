@@ -97,7 +97,7 @@ Image Rocket(int kind) {
     FillFlat(
         cr, [](cairo_t* k) { Circle(k, 72, 32, 9); }, pal::Sky, 2.5);
     FillFlat(
-        cr, [c](cairo_t* k) { cairo_rectangle(k, 40, 16, 8, 32); }, c, 2);
+        cr, [](cairo_t* k) { cairo_rectangle(k, 40, 16, 8, 32); }, c, 2);
     FillFlat(
         cr, [](cairo_t* k) { RoundRect(k, 6, 22, 20, 20, 4); }, pal::DarkGrey, 2.5);
     return img;

@@ -125,4 +125,20 @@ TEST_F(LogThreads, ARemovedListenerIsNeverCalledAgain) {
     EXPECT_EQ(lateCalls, 0);
 }
 
+TEST_F(LogThreads, AListenerRemovedByAnotherMissesTheLineBeingHandedOut) {
+    int logFirst = 0, traceFirst = 0, logSecond = 0, traceSecond = 0, logCalls = 0, traceCalls = 0;
+    logFirst =
+        eng::Log::AddListener([&](eng::LogLevel, std::string_view) { eng::Log::RemoveListener(logSecond); });
+    logSecond = eng::Log::AddListener([&](eng::LogLevel, std::string_view) { ++logCalls; });
+    traceFirst =
+        eng::Trace::AddListener([&](const eng::TraceLine&) { eng::Trace::RemoveListener(traceSecond); });
+    traceSecond = eng::Trace::AddListener([&](const eng::TraceLine&) { ++traceCalls; });
+    eng::Log::Info("one line");
+    eng::Trace::Emit("test", "one line");
+    eng::Log::RemoveListener(logFirst);
+    eng::Trace::RemoveListener(traceFirst);
+    EXPECT_EQ(logCalls, 0);
+    EXPECT_EQ(traceCalls, 0);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "game/ads/AdPoster.h"
 #include "game/ads/AiAdIcon.h"
 #include "game/ads/PosterMove.h"
+#include "game/core/LoadMode.h"
+#include "game/core/MgrLevel.h"
 #include "tests/game/ads/AdFixture.h"
 
 #include <algorithm>
@@ -56,6 +58,20 @@ TEST_F(AdsTest, WithNoServerSetNothingIsAskedAndTheAdsStayHidden) {
     AiAdPanel* strip = Find<AiAdPanel>();
     ASSERT_NE(strip, nullptr);
     EXPECT_FALSE(strip->Shown());
+}
+
+TEST_F(AdsTest, ATapOnTheButtonOnceTheTitleIsLeavingOpensNoPanel) {
+    AdButton* button = TitleWith(Catalogue({1, 2}, {2}, {2}));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(App::Level()->LoadScene("newcar", 0.5f, LoadMode::LoadingCacheStreamFadeInAsync));
+    engine.ClearTrace();
+    button->OnClick();
+    engine.Step();
+    EXPECT_EQ(Find<AdView>(), nullptr);
+    EXPECT_FALSE(engine.Traced("sound", "button_press"));
+    engine.RunFor(3);
+    EXPECT_TRUE(engine.Traced("scene-loaded", "newcar"));
+    EXPECT_EQ(Find<AdView>(), nullptr) << "nor on the next screen";
 }
 
 TEST_F(AdsTest, FixedModeSkipsTheGamesOwnIdEverywhere) {

@@ -6,7 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "game/car/Car.h"
 #include "game/core/App.h"
 #include "game/core/MgrLevel.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -264,6 +268,83 @@ TEST_F(Front, TheSceneMenuAndTheWideWindow) {
     EXPECT_EQ(width, 1920);
     EXPECT_EQ(height, 886);
     EXPECT_FALSE(fullscreen);
+}
+
+/// Where a picture widget shows opaque pixels: its rectangle cut to the picture's opaque part.
+eng::Rect OpaqueBounds(const eng::UITexture& widget) {
+    const eng::Rect r = widget.WorldBounds();
+    const std::shared_ptr<eng::Texture> picture = widget.GetTexture();
+    if (!picture) return r;
+    const int w = picture->Width(), h = picture->Height();
+    int left = w, right = -1, bottom = h, top = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (picture->GetPixel(x, y).a > 0.5f) {
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+    if (right < 0) return {r.x, r.y, 0, 0};
+    const float sx = r.w / float(w), sy = r.h / float(h);
+    return {r.x + float(left) * sx, r.y + float(bottom) * sy, float(right - left + 1) * sx,
+            float(top - bottom + 1) * sy};
+}
+
+/// The layout rectangles of the shown widgets at and below `top` (inactive and empty ones left out);
+/// pictures count by their opaque part.
+std::vector<eng::Rect> ShownRects(Object* top) {
+    std::vector<eng::Rect> rects;
+    if (!top) return rects;
+    std::vector<eng::UIWidget*> widgets;
+    top->GetComponentsInChildren(widgets);
+    for (eng::UIWidget* w : widgets) {
+        if (!w->GetObject().ActiveInHierarchy() || w->Size().x <= 0 || w->Size().y <= 0) continue;
+        const auto* picture = dynamic_cast<const eng::UITexture*>(w);
+        rects.push_back(picture ? OpaqueBounds(*picture) : w->WorldBounds());
+    }
+    return rects;
+}
+
+// On every landscape shape, from 4:3 to 21:9, the corner pieces of the title (the grown-ups' buttons
+// at the top right, the house-ad strip slid in at the top left) stay on the screen and off the title
+// artwork, in both languages. Screens wider than 2:1 move them to their wide-screen places.
+TEST(TitleLayout, TheCornerPiecesStayClearOfTheTitleOnEveryShape) {
+    // Nothing here looks at pixels drawn: frames are only stepped.
+    TestEngine engine{TestEngine::GameContentDir(), {}, TestEngine::Drawing::Off};
+    struct Shape {
+        int w, h;
+    };
+    for (eng::SystemLanguage language :
+         {eng::SystemLanguage::English, eng::SystemLanguage::ChineseSimplified})
+        for (Shape s : {Shape{1024, 768}, Shape{1280, 720}, Shape{2160, 1080}, Shape{1560, 720},
+                        Shape{2340, 1080}, Shape{2400, 1080}, Shape{1680, 720}}) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + " language " +
+                         std::to_string(int(language)));
+            eng::Screen::SetSize(s.w, s.h);
+            eng::Platform::SetLanguage(language);
+            engine.LoadScene("title");
+            engine.RunFor(1.6f, 0.05f); // the Chinese second line and shadow are in
+            auto find = [&](const char* name) { return engine.Engine().FindObject(name); };
+            Object* adTop = find("Ad Top");
+            Object* slide = adTop ? adTop->FindChild("Strip/Slide") : nullptr;
+            ASSERT_NE(slide, nullptr);
+            slide->GetTransform().SetLocalPosition({}); // where the strip slides in to
+            const eng::Rect screen = eng::UIRoot::Find()->GetCamera()->WorldViewRect();
+            const std::vector<eng::Rect> title = ShownRects(find("Title Anchor"));
+            ASSERT_FALSE(title.empty());
+            std::vector<eng::Rect> corners = ShownRects(find("Grown-ups"));
+            const std::vector<eng::Rect> strip = ShownRects(slide->FindChild("BG"));
+            ASSERT_EQ(strip.size(), 1u);
+            corners.push_back(strip[0]);
+            for (const eng::Rect& c : corners) {
+                EXPECT_TRUE(screen.Contains({c.x, c.y}) && screen.Contains({c.x + c.w, c.y + c.h}))
+                    << "off the screen at " << c.x << ", " << c.y;
+                for (const eng::Rect& t : title)
+                    EXPECT_FALSE(c.Overlaps(t)) << "a corner piece at " << c.x << ", " << c.y << " (" << c.w
+                                                << " x " << c.h << ") covers the title";
+            }
+        }
+    eng::Screen::SetSize(1280, 720);
+    eng::Platform::SetLanguage(eng::SystemLanguage::English);
 }
 
 /// The game's content with a stand-in leave-confirmation popup: every folder of the real content
