@@ -21,9 +21,10 @@ struct MgrData::CarSave {
     std::shared_ptr<CarData> car;              // the record saved (main thread only)
     std::shared_ptr<const eng::Image> picture; // null: no picture to write
     std::string pictureName, picturePath;
-    bool named = false;        // the car got a new picture name with this save
-    bool pictureFine = true;   // the picture was written, or there was none to write and none needed
-    std::vector<CarData> cars; // the list to write; cars[0] is the car saved
+    bool named = false;         // the car got a new picture name with this save
+    bool pictureFine = true;    // the picture was written, or there was none to write and none needed
+    bool nameUnwritten = false; // after this save, no picture of pictureName has reached the disk
+    std::vector<CarData> cars;  // the list to write; cars[0] is the car saved
     std::vector<DoomedPicture> pushedOut;
     bool listOk = false;
     std::shared_ptr<bool> saved;
@@ -294,6 +295,7 @@ void MgrData::WriteSave(CarSave& save) {
             m_UnwrittenNames.erase(save.pictureName);
         else if (save.named)
             m_UnwrittenNames.insert(save.pictureName);
+        save.nameUnwritten = m_UnwrittenNames.count(save.pictureName) > 0;
     }
     // A new car must not point at a picture that was never written; neither may a later save of it
     // made before this one was reported.
@@ -310,11 +312,14 @@ void MgrData::WriteSave(CarSave& save) {
 void MgrData::ReportSave(const CarSave& save) {
     if (save.picture) {
         auto pending = m_PendingPictures.find(save.pictureName);
-        if (pending != m_PendingPictures.end() && pending->second == save.picture)
-            m_PendingPictures.erase(pending);
+        const bool newest = pending != m_PendingPictures.end() && pending->second == save.picture;
+        if (newest) m_PendingPictures.erase(pending);
+        // A name whose picture never reached the disk goes, as it went from the lists written. A
+        // later save of the same picture still pending decides instead: it may have written it,
+        // and clearing the name now would give the car a second picture on its next save.
+        if (newest && save.nameUnwritten && save.car->_BodyName == save.pictureName)
+            save.car->_BodyName.clear();
     }
-    if (!save.pictureFine && save.named && save.car->_BodyName == save.pictureName)
-        save.car->_BodyName.clear();
     *save.saved = save.listOk && save.pictureFine;
 }
 

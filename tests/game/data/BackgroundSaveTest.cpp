@@ -125,6 +125,32 @@ TEST_F(BackgroundSaveTest, AFailedWriteIsLoggedAndKeepsTheOldFilesAndTheCarsInMe
     EXPECT_EQ(data->_CarDatas.size(), 2u);
 }
 
+TEST_F(BackgroundSaveTest, APictureThatFailsAndThenLandsInALaterSaveKeepsItsName) {
+    // A new car's first picture does not fit, the next save of it (made before the first was
+    // reported) does: the car keeps the name its picture and the list were written under, and a
+    // later save writes over that picture instead of leaving it behind under a second name.
+    auto car = NewCar(1);
+    {
+        FileSizeLimit nearlyFull(32 * 1024);
+        data->SaveCurrentCarInBackground(Noisy());
+        data->SaveCurrentCarInBackground(Picture(40));
+        data->FinishSaves();
+    }
+    EXPECT_EQ(engine->CountTraced("log", "error Could not write the picture"), 1);
+    const std::string name = car->_BodyName;
+    ASSERT_TRUE(MgrData::IsBodyName(name));
+    EXPECT_EQ(ShadeOf(*data->LoadBodyPicture(*car)), 40);
+    now += 3;
+    ASSERT_TRUE(data->SaveCurrentCar(Picture(41)));
+    EXPECT_EQ(car->_BodyName, name);
+    EXPECT_EQ(FilesStartingWith("Body"), std::vector<std::string>{name});
+    Boot();
+    ASSERT_EQ(data->_CarDatas.size(), 1u);
+    EXPECT_EQ(data->_CarDatas[0]->_BodyName, name);
+    EXPECT_EQ(ShadeOf(*data->LoadBodyPicture(*data->_CarDatas[0])), 41);
+    EXPECT_FALSE(engine->Traced("log", "Removed"));
+}
+
 TEST_F(BackgroundSaveTest, ALevelStartsWithThePaintedCarDecodedBehindTheLoadingScreen) {
     NewCar(0);
     ASSERT_TRUE(data->SaveCurrentCar(eng::Image(512, 256, 200, 30, 30, 255)));
