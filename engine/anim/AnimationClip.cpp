@@ -147,11 +147,16 @@ void AnimationClip::RegisterLoader() {
     });
 }
 
+const std::shared_ptr<Sprite>& AnimCurve::SpriteAt(size_t k) const {
+    if (!sprites[k] && !keys[k].text.empty()) sprites[k] = Sprite::Load(keys[k].text);
+    return sprites[k];
+}
+
 void AnimationClip::LoadSprites() const {
     for (const AnimCurve& c : m_Curves) {
         if (c.property != AnimProperty::Sprite) continue;
         for (size_t k = 0; k < c.keys.size(); ++k)
-            if (!c.sprites[k] && !c.keys[k].text.empty()) c.sprites[k] = Sprite::Load(c.keys[k].text);
+            c.SpriteAt(k);
     }
 }
 
@@ -226,8 +231,7 @@ void AnimationClip::Sample(float time, const std::vector<Ref<Object>>& targets) 
             break;
         case AnimProperty::Sprite:
             if (auto* r = o->GetComponent<SpriteRenderer>()) {
-                if (!c.sprites[k] && !a.text.empty()) c.sprites[k] = Sprite::Load(a.text);
-                if (r->GetSprite() != c.sprites[k]) r->SetSprite(c.sprites[k]);
+                if (r->GetSprite() != c.SpriteAt(k)) r->SetSprite(c.SpriteAt(k));
             }
             break;
         case AnimProperty::Active:

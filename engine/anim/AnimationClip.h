@@ -57,6 +57,9 @@ struct AnimCurve {
     Ease ease = Ease::Linear;
     std::vector<AnimKey> keys;                            // sorted by time
     mutable std::vector<std::shared_ptr<Sprite>> sprites; // loaded on first use, one per key
+
+    /// The sprite key `k` names, loaded the first time it is asked for (nullptr for no name).
+    const std::shared_ptr<Sprite>& SpriteAt(size_t k) const;
 };
 
 struct AnimEvent {
