@@ -42,14 +42,26 @@ void ScenePreload::SetBareNameFolders(std::vector<std::string> folders) {
     g_BareNameFolders = std::move(folders);
 }
 
-std::shared_ptr<ScenePreload> ScenePreload::Start(const std::string& sceneName, SceneSource source) {
+std::shared_ptr<ScenePreload> ScenePreload::Make() {
     auto preload = std::make_shared<ScenePreload>();
-    // What the worker reads of the main thread's state is copied now.
     preload->m_TypePreloads = TypeRegistry::PreloadTable();
+    preload->m_TypePicks = TypeRegistry::PicksTable();
     preload->m_Cached = Resources::CachedKeys();
+    return preload;
+}
+
+std::shared_ptr<ScenePreload> ScenePreload::Start(const std::string& sceneName, SceneSource source) {
+    auto preload = Make();
     preload->m_Work =
         std::async(std::launch::async,
                    [p = preload.get(), sceneName, source = std::move(source)] { p->Run(sceneName, source); });
+    return preload;
+}
+
+std::shared_ptr<ScenePreload> ScenePreload::StartNames(std::vector<std::string> names) {
+    auto preload = Make();
+    preload->m_Work =
+        std::async(std::launch::async, [p = preload.get(), names = std::move(names)] { p->RunNames(names); });
     return preload;
 }
 
@@ -83,21 +95,51 @@ void ScenePreload::Run(std::string sceneName, SceneSource source) {
     m_Finished.store(true, std::memory_order_release);
 }
 
+void ScenePreload::RunNames(const std::vector<std::string>& names) {
+    Log::HoldOnThisThread(&m_HeldLog);
+    for (const std::string& name : names)
+        Consider(name);
+    DecodeAll();
+    Log::HoldOnThisThread(nullptr);
+    m_Finished.store(true, std::memory_order_release);
+}
+
 void ScenePreload::Walk(const void* node) {
     const nlohmann::json& json = *static_cast<const nlohmann::json*>(node);
     if (json.is_string()) {
         Consider(json.get_ref<const std::string&>());
     } else if (json.is_object()) {
-        if (auto type = json.find("type"); type != json.end() && type->is_string())
-            if (auto names = m_TypePreloads.find(type->get_ref<const std::string&>());
-                names != m_TypePreloads.end())
+        const std::map<std::string, std::vector<int>>* picks = nullptr;
+        if (auto type = json.find("type"); type != json.end() && type->is_string()) {
+            const std::string& typeName = type->get_ref<const std::string&>();
+            if (auto names = m_TypePreloads.find(typeName); names != m_TypePreloads.end())
                 for (const std::string& name : names->second)
                     Consider(name);
-        for (const auto& item : json.items())
-            Walk(&item.value());
+            if (auto found = m_TypePicks.find(typeName); found != m_TypePicks.end()) picks = &found->second;
+        }
+        WalkComponent(&json, picks);
     } else if (json.is_array()) {
         for (const auto& item : json)
             Walk(&item);
+    }
+}
+
+void ScenePreload::WalkComponent(const void* node, const std::map<std::string, std::vector<int>>* picks) {
+    const nlohmann::json& json = *static_cast<const nlohmann::json*>(node);
+    for (const auto& item : json.items()) {
+        const std::vector<int>* entries = nullptr;
+        if (picks)
+            if (auto picked = picks->find(item.key()); picked != picks->end()) entries = &picked->second;
+        if (!entries || !item.value().is_array()) {
+            Walk(&item.value());
+            continue;
+        }
+        // The entries the code will not take (the cars not driven) are not read at all. An index the
+        // list lacks stands for its first entry, as the code falls back to it.
+        const std::size_t count = item.value().size();
+        for (int entry : *entries)
+            if (count > 0)
+                Walk(&item.value()[entry >= 0 && std::size_t(entry) < count ? std::size_t(entry) : 0]);
     }
 }
 

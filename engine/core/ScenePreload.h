@@ -43,6 +43,9 @@ public:
 
     /// Starts reading `sceneName` through `source` and decoding what it names, on worker threads.
     static std::shared_ptr<ScenePreload> Start(const std::string& sceneName, SceneSource source);
+    /// Starts reading and decoding content the code opens on demand (a popup's template and what it
+    /// names), the same way; Document() stays empty. Install() it, then build from the cache.
+    static std::shared_ptr<ScenePreload> StartNames(std::vector<std::string> names);
 
     ScenePreload() = default;
     ~ScenePreload();
@@ -82,9 +85,14 @@ private:
     static std::vector<KindInfo>& Kinds();
     static void AddKind(KindInfo kind);
 
+    /// Copies what the workers read of the main thread's state.
+    static std::shared_ptr<ScenePreload> Make();
     /// Worker: reads the document, walks it and everything it names, decodes.
     void Run(std::string sceneName, SceneSource source);
+    void RunNames(const std::vector<std::string>& names);
     void Walk(const void* json);
+    /// A component's settings: list fields its type picks from are walked only at the picked entries.
+    void WalkComponent(const void* json, const std::map<std::string, std::vector<int>>* picks);
     void Consider(const std::string& name);
     void DecodeAll();
 
@@ -93,6 +101,7 @@ private:
     std::optional<std::string> m_Document;
     // Worker state, handed to the main thread when finished.
     std::map<std::string, std::vector<std::string>> m_TypePreloads;
+    std::map<std::string, std::map<std::string, std::vector<int>>> m_TypePicks;
     std::set<std::pair<std::type_index, std::string>> m_Cached; // what the main thread held at the start
     std::set<std::string> m_Seen;
     std::vector<Found> m_Found;

@@ -41,14 +41,32 @@ std::vector<std::string> TypeRegistry::Names() {
     return out;
 }
 
-std::map<std::string, std::vector<std::string>> TypeRegistry::PreloadTable() {
+namespace {
+std::map<std::string, std::vector<std::string>> NamesByType(std::vector<std::string> TypeInfo::*list) {
     std::map<std::string, std::vector<std::string>> table;
     for (auto& [name, info] : T().byName) {
         std::vector<std::string> names;
         for (const TypeInfo* t = info; t; t = t->base)
-            names.insert(names.end(), t->preloads.begin(), t->preloads.end());
+            names.insert(names.end(), (t->*list).begin(), (t->*list).end());
         if (!names.empty()) table[name] = std::move(names);
     }
+    return table;
+}
+} // namespace
+
+std::map<std::string, std::vector<std::string>> TypeRegistry::PreloadTable() {
+    return NamesByType(&TypeInfo::preloads);
+}
+
+std::map<std::string, std::vector<std::string>> TypeRegistry::OnDemandTable() {
+    return NamesByType(&TypeInfo::onDemand);
+}
+
+std::map<std::string, std::map<std::string, std::vector<int>>> TypeRegistry::PicksTable() {
+    std::map<std::string, std::map<std::string, std::vector<int>>> table;
+    // Only the type's own: a derived type's code may use its base's lists differently.
+    for (auto& [name, info] : T().byName)
+        if (info->picks) info->picks(table[name]);
     return table;
 }
 

@@ -24,6 +24,12 @@ struct TypeInfo {
     /// Content the type's code reaches by name ("Audios/coin_magic"), read and decoded ahead with
     /// every scene that holds the type.
     std::vector<std::string> preloads;
+    /// Content the type's code opens later, when asked (a popup): not read with the scene, but read
+    /// and decoded on workers when the code asks for it (ScenePreload::StartNames).
+    std::vector<std::string> onDemand;
+    /// Which entries of the type's list fields its code will use, told on the main thread as a
+    /// scene starts loading (the car the child picked of four): only those are read ahead.
+    void (*picks)(std::map<std::string, std::vector<int>>& entriesByField) = nullptr;
     /// The component as a pointer to its own type, as the field functions expect it.
     void* (*self)(Component&) = nullptr;
     /// Looks up a message here or in a base type.
@@ -47,6 +53,14 @@ concept HasPreloads = requires(std::vector<std::string>& names) {
     T::Preloads(names);
 };
 template <class T>
+concept HasOnDemand = requires(std::vector<std::string>& names) {
+    T::OnDemand(names);
+};
+template <class T>
+concept HasPreloadPicks = requires(std::map<std::string, std::vector<int>>& picks) {
+    T::PreloadPicks(picks);
+};
+template <class T>
 concept HasBase = requires {
     typename T::Base;
 };
@@ -62,6 +76,11 @@ public:
     /// Type name -> the content its code reaches by name (its own and its bases'), for every type
     /// that names some. A copy, for a worker thread to read while types register.
     static std::map<std::string, std::vector<std::string>> PreloadTable();
+    /// Type name -> the content its code opens on demand (its own and its bases').
+    static std::map<std::string, std::vector<std::string>> OnDemandTable();
+    /// Type name -> field -> the list entries its code will use now, for every type that tells
+    /// (asked now, on the main thread; a worker reads the copy).
+    static std::map<std::string, std::map<std::string, std::vector<int>>> PicksTable();
 
 private:
     static TypeInfo* Lookup(std::type_index t);
@@ -105,6 +124,8 @@ template <class T> const TypeInfo& TypeRegistry::Register() {
         T::Messages(m);
     }
     if constexpr (HasPreloads<T>) T::Preloads(info.preloads);
+    if constexpr (HasOnDemand<T>) T::OnDemand(info.onDemand);
+    if constexpr (HasPreloadPicks<T>) info.picks = &T::PreloadPicks;
     return info;
 }
 

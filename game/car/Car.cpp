@@ -67,6 +67,25 @@ void Car::Preloads(std::vector<std::string>& names) {
                                "car_falldown_hit", "wood_rotate"});
 }
 
+void Car::PreloadPicks(std::map<std::string, std::vector<int>>& picks) {
+    auto ids = [](const std::vector<DecorateData>& list) {
+        std::vector<int> out;
+        for (const DecorateData& d : list)
+            out.push_back(d._ID);
+        return out;
+    };
+    MgrData* data = App::Data();
+    // Without a record the car keeps its template's parts: none of the lists is used.
+    const CarData* car = data ? data->_Car.get() : nullptr;
+    picks["_WheelPrefabs"] =
+        car ? std::vector<int>{car->_LeftWheelID, car->_RightWheelID} : std::vector<int>{};
+    picks["_TopLightPrefabs"] =
+        car && car->_TopLightID >= 0 ? std::vector<int>{car->_TopLightID} : std::vector<int>{};
+    picks["_RocketPrefabs"] = car ? ids(car->_Rockets) : std::vector<int>{};
+    picks["_SmokePrefabs"] = car ? ids(car->_Smokes) : std::vector<int>{};
+    picks["_PropPrefabs"] = car ? ids(car->_Props) : std::vector<int>{};
+}
+
 void Car::Describe(eng::Fields<Car>& f) {
     f.Add("_ZuboPrefab", &Car::_ZuboPrefab)
         .Add("_TerrainDetection", &Car::_TerrainDetection)

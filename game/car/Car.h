@@ -17,6 +17,7 @@
 #include "game/car/ControlMode.h"
 #include "game/car/DriveState.h"
 #include "game/car/GravityMode.h"
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     static constexpr const char* TypeName = "Car";
     /// The sounds its code plays by name, decoded with every scene that holds one.
     static void Preloads(std::vector<std::string>& names);
+    /// The part templates the current car record will take, read ahead without the others.
+    static void PreloadPicks(std::map<std::string, std::vector<int>>& picks);
     static void Describe(eng::Fields<Car>& f);
     static void Messages(eng::MessageTable<Car>& m);
 

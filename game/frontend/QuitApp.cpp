@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/ScenePreload.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,7 @@
 #include "game/core/MgrLevel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const char* const ConfirmType = "ConfirmView";
@@ -52,15 +55,19 @@ void SetBackLevel(eng::Object& popup, const std::string& level) {
 }
 } // namespace
 
-void QuitApp::Preloads(std::vector<std::string>& names) {
+void QuitApp::OnDemand(std::vector<std::string>& names) {
     names.insert(names.end(), {ConfirmPath});
 }
+
+QuitApp::QuitApp() = default;
+QuitApp::~QuitApp() = default;
 
 void QuitApp::Describe(eng::Fields<QuitApp>& f) {
     f.Add("_BackType", &QuitApp::_BackType).Add("LevelName", &QuitApp::LevelName);
 }
 
 void QuitApp::Update() {
+    ShowConfirmWhenReady();
     if (!eng::Input::GetKey(eng::Input::BackKey)) {
         m_Armed = true;
         m_Done = false;
@@ -86,19 +93,41 @@ bool QuitApp::Act() {
 }
 
 bool QuitApp::OpenConfirm() {
-    if (m_Popup || ConfirmExists()) return true;
-    auto tmpl = eng::Resources::Load<eng::Template>(ConfirmPath);
-    if (!tmpl) {
+    if (m_Popup || m_ConfirmLoad || ConfirmExists()) return true;
+    if (!eng::Resources::Locate(ConfirmPath, {".json"})) {
         // A child must still get out: without the popup the key leads straight to the way out.
         eng::Log::Error("The leave-confirmation popup template is missing; the back key leaves at once");
         return LoadBackScene();
     }
+    m_ConfirmLoad = eng::ScenePreload::StartNames({ConfirmPath});
+    // Runs that must not depend on the machine's speed get the popup in this frame.
+    if (eng::Engine::Get().Scenes().WaitsForBackgroundWork()) {
+        m_ConfirmLoad->Wait();
+        ShowConfirmWhenReady();
+    }
+    return true;
+}
+
+void QuitApp::ShowConfirmWhenReady() {
+    const bool waits = eng::Engine::Get().Scenes().WaitsForBackgroundWork();
+    if (!m_ConfirmLoad || !m_ConfirmLoad->Finished()) return;
+    // Its pictures go up a frame's budget at a time, unless the run waits for work.
+    if (!m_ConfirmLoad->Install(waits ? std::numeric_limits<std::size_t>::max()
+                                      : eng::ScenePreload::FrameBudgetBytes))
+        return;
+    // The popup's objects hold what they use from here on.
+    std::shared_ptr<eng::ScenePreload> loaded = std::move(m_ConfirmLoad);
+    auto tmpl = eng::Resources::Load<eng::Template>(ConfirmPath);
+    if (!tmpl) {
+        eng::Log::Error("The leave-confirmation popup template cannot be read; the back key leaves at once");
+        LoadBackScene();
+        return;
+    }
     eng::UIRoot* root = eng::UIRoot::Find();
     eng::Object* popup = root ? root->AddChild(tmpl) : eng::Instantiate(tmpl);
-    if (!popup) return true;
+    if (!popup) return;
     m_Popup = eng::Ref<eng::Object>(popup);
     SetBackLevel(*popup, LevelName);
-    return true;
 }
 
 bool QuitApp::LoadBackScene() {

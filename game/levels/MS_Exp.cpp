@@ -26,6 +26,11 @@ void MS_Exp::Preloads(std::vector<std::string>& names) {
                                "kids_good_time_4loop.mp3", "scene_end"});
 }
 
+void MS_Exp::PreloadPicks(std::map<std::string, std::vector<int>>& picks) {
+    MgrData* data = App::Data();
+    picks["_CarPrefabs"] = {data && data->_Car ? data->_Car->_ID : 0};
+}
+
 void MS_Exp::Describe(eng::Fields<MS_Exp>& f) {
     f.Add("_Car", &MS_Exp::_Car).Add("_CarPrefabs", &MS_Exp::_CarPrefabs).Add("_CarPos", &MS_Exp::_CarPos);
 }

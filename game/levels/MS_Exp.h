@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "game/core/MgrScene.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     static constexpr const char* TypeName = "MS_Exp";
     /// The sounds its code plays by name, decoded with every scene that holds one.
     static void Preloads(std::vector<std::string>& names);
+    /// Of the car templates only the current record's body is made, so only it is read ahead.
+    static void PreloadPicks(std::map<std::string, std::vector<int>>& picks);
     static void Describe(eng::Fields<MS_Exp>& f);
 
     /// Volume of the level music once it runs.

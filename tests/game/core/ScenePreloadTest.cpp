@@ -11,6 +11,8 @@
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
 #include "game/core/MgrLevel.h"
+#include "game/data/CarData.h"
+#include "game/data/MgrData.h"
 #include "game/levels/MS_Exp.h"
 #include "tests/game/levels/RopeSwiper.h"
 #include "tests/support/TestEngine.h"
@@ -112,6 +114,38 @@ TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileI
     EXPECT_FALSE(eng::Resources::IsCached<eng::AudioClip>("Audios/scene_end"));
 }
 
+// A level holds what it shows: of the four car templates only the record's body, of the car's part
+// lists only the parts the record carries, and no popup picture until a popup is asked for.
+TEST(ScenePreload, ALevelReadsTheChildsCarOnlyAndNoPopup) {
+    struct Case {
+        int body;
+        bool withProp;
+    };
+    for (const Case c : {Case{2, true}, Case{0, false}}) {
+        TestEngine engine;
+        auto car = std::make_shared<CarData>(c.body);
+        if (c.withProp) car->_Props.push_back(DecorateData{});
+        App::Data()->_Car = car;
+        engine.LoadScene("Loading");
+        eng::Resources::UnloadUnused();
+        auto load = engine.Scenes().LoadSceneAsync("exp1");
+        ASSERT_NE(load, nullptr);
+        load->allowSceneActivation = false;
+        ASSERT_TRUE(RunUntil(engine, [&] { return load->Progress() >= 0.9f; }));
+        for (int body = 0; body < 4; ++body) {
+            const std::string picture = "Textures/Cars/Body" + std::to_string(body);
+            EXPECT_EQ(eng::Resources::IsCached<eng::Texture>(picture), body == c.body) << picture;
+        }
+        EXPECT_EQ(eng::Resources::IsCached<eng::Texture>("Textures/Decorations"), c.withProp);
+        EXPECT_TRUE(eng::Resources::IsCached<eng::Texture>("Textures/Wheels"));
+        for (const char* popup : {"Textures/UI/Popups", "Textures/UI/Buttons"})
+            EXPECT_FALSE(eng::Resources::IsCached<eng::Texture>(popup)) << popup;
+        load->allowSceneActivation = true;
+        ASSERT_TRUE(RunUntil(engine, [&] { return load->IsDone(); }));
+        EXPECT_NE(MS_Exp::LevelCar(), nullptr);
+    }
+}
+
 TEST(ScenePreload, UploadsAreSpreadOverFramesAndContentPicturesLetGoOfTheirPixels) {
     TestEngine engine;
     engine.LoadScene("Loading");
@@ -144,8 +178,10 @@ TEST(ScenePreload, UploadsAreSpreadOverFramesAndContentPicturesLetGoOfTheirPixel
 // it and decode it (or miss it) in the middle of play.
 TEST(ScenePreload, EveryNameAComponentTypeDeclaresIsContent) {
     TestEngine engine;
-    const auto table = eng::TypeRegistry::PreloadTable();
+    auto table = eng::TypeRegistry::PreloadTable();
     EXPECT_FALSE(table.empty());
+    for (auto& [type, names] : eng::TypeRegistry::OnDemandTable())
+        table[type + " (on demand)"] = names;
     for (const auto& [type, names] : table)
         for (const std::string& name : names) {
             const std::vector<std::string> endings{".png", ".ogg", ".wav", ".json"};

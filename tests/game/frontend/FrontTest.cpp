@@ -2,6 +2,8 @@
 // languages and the play button's lock, the home button and the back key held down.
 #include "engine/core/Object.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -26,8 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -226,6 +230,33 @@ TEST_F(Front, AHeldBackKeyInALevelOpensOnePopup) {
     engine.RunFor(4);
     EXPECT_EQ(engine.CountTraced("load-requested"), 1);
     EXPECT_TRUE(engine.Traced("scene-loaded", "newcar"));
+}
+
+// The popup's pictures are not held by the level: they are decoded on workers when the key asks for
+// the popup, which shows once they are in (here with the workers running beside the frames).
+TEST_F(Front, ALevelsLeavePopupIsDecodedWhenAskedAndShownOnceIn) {
+    Open("exp1");
+    engine.Scenes().SetWaitForBackgroundWork(false);
+    EXPECT_FALSE(eng::Resources::IsCached<eng::Texture>("Textures/UI/Popups"));
+    engine.KeyDown(eng::Input::BackKey);
+    engine.Step(1);
+    auto popups = [&] {
+        int n = 0;
+        engine.Engine().ForEachObject([&](Object& o) { n += o.GetComponent<ConfirmView>() != nullptr; });
+        return n;
+    };
+    EXPECT_EQ(popups(), 0) << "asked for in this frame: its pictures are on their way";
+    for (int frame = 0; frame < 2000 && popups() == 0; ++frame) {
+        engine.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(popups(), 1);
+    EXPECT_TRUE(eng::Resources::IsCached<eng::Texture>("Textures/UI/Popups"));
+    EXPECT_EQ(engine.CountTraced("load-requested"), 0);
+    engine.Step(5);
+    EXPECT_EQ(popups(), 1) << "one press, one popup";
+    engine.KeyUp(eng::Input::BackKey);
+    engine.Step(2);
 }
 
 TEST_F(Front, AKeyHeldFromTheScreenBeforeWaitsForItsRelease) {
