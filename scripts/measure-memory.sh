@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Peak memory (the kernel's VmHWM: the most resident memory the process ever had) of the game
 # playing a level headless at phone size, read when the level asks for the next scene at its gate.
-# exp1 and exp2 are picked on the level select and reached through "Loading" as a child does; the
-# others are started directly. A finger held right of the car drives it. The software renderer's
+# Every level is started directly; exp1 and exp2 are also picked on the level select and reached
+# through "Loading" as a child does. A finger held right of the car drives it; exp8's car waits for a
+# rope to be swung, so its figure is read at a tap 40 s into the level instead. The software renderer's
 # screen picture is part of the figure. Beside the peak: what is resident at the gate, split into the
 # game's own memory (anonymous: heap, pictures, sound, the screen) and mapped files (the program and
 # its shared libraries, most of them the desktop system's own).
@@ -20,26 +21,26 @@ exe, size, work = sys.argv[1:]
 def hold_right(t):
     return '{"t": %g, "event": "down", "x": 0.92, "y": 0.55, "finger": 0}\n' % t
 
-def tap(t, x, y):
-    return ('{"t": %g, "event": "down", "x": %g, "y": %g, "finger": 0}\n' % (t, x, y) +
-            '{"t": %g, "event": "up", "x": %g, "y": %g, "finger": 0}\n' % (t + 0.1, x, y))
+def tap(t, x, y, finger=0):
+    return ('{"t": %g, "event": "down", "x": %g, "y": %g, "finger": %d}\n' % (t, x, y, finger) +
+            '{"t": %g, "event": "up", "x": %g, "y": %g, "finger": %d}\n' % (t + 0.1, x, y, finger))
 
 runs = [("exp1", "selectexp", tap(1, 0.335, 0.44) + hold_right(6)),
-        ("exp2", "selectexp", tap(1, 0.665, 0.44) + hold_right(6)),
-        ("exp3", "exp3", hold_right(1)), ("exp4", "exp4", hold_right(1)), ("exp5", "exp5", hold_right(1))]
+        ("exp2", "selectexp", tap(1, 0.665, 0.44) + hold_right(6))]
+runs += [("exp%d" % i, "exp%d" % i, hold_right(1) + (tap(41, 0.5, 0.1, 1) if i == 8 else "")) for i in range(1, 11)]
 print("%-6s %-10s %-17s %-14s %s" % ("level", "from", "peak resident MB", "anonymous MB", "files MB"))
 for level, start, script in runs:
-    path = f"{work}/{level}.jsonl"
+    path = f"{work}/{level}-{start}.jsonl"
     with open(path, "w") as f:
         f.write(script)
     proc = subprocess.Popen([exe, "--headless", "--size", size, "--scene", start, "--seconds", "60",
-                             "--fixed-dt", "0.02", "--trace", "--script", path, "--data-dir", f"{work}/{level}"],
+                             "--fixed-dt", "0.02", "--trace", "--script", path, "--data-dir", f"{work}/{level}-{start}"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     shown, kb = False, None
     for line in proc.stdout:
         if f"scene-loaded {level}" in line:
             shown = True
-        elif shown and "load-requested" in line:
+        elif shown and ("load-requested" in line or (level == "exp8" and " tap " in line)):
             with open(f"/proc/{proc.pid}/status") as status:
                 kb = {l.split(":")[0]: int(l.split()[1]) for l in status if l.startswith(("VmHWM", "RssAnon", "RssFile"))}
             proc.kill()

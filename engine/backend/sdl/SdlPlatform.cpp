@@ -1,10 +1,14 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 
+#include "engine/backend/sdl/SdlAllocator.h"
+
 #include <SDL.h>
 
 namespace eng::sdl {
 
 bool Init(bool headless) {
+    // Before SDL makes its first block: blocks made before would be freed through it all the same.
+    SdlAllocator::Install();
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
     if (!headless) flags |= SDL_INIT_VIDEO | SDL_INIT_AUDIO;
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -14,6 +18,7 @@ bool Init(bool headless) {
 
 void Shutdown() {
     SDL_Quit();
+    if (SdlAllocator* allocator = SdlAllocator::Installed()) allocator->ReleaseAll();
 }
 
 std::string DefaultDataDir() {

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlRenderBackend.h"
 
+#include "engine/backend/sdl/SdlAllocator.h"
 #include "engine/backend/sdl/SdlVideo.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameStats.h"
@@ -161,8 +162,10 @@ SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
     }
     const bool fresh = !up.texture;
     if (!up.texture) {
-        up.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       t.Width(), t.Height());
+        // Streaming on the software renderer, whose streaming textures show their own pixels to the
+        // scaled copies drawn here; the GPU's would keep a second copy of every picture.
+        const int access = m_Software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+        up.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, access, t.Width(), t.Height());
         if (!up.texture) {
             Log::Error("Could not make texture " + t.Name() + ": " + SDL_GetError());
             m_Textures.erase(t.Id());
@@ -603,7 +606,8 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
     }
     // A turned copy's corners are see-through; an upright copy of an opaque picture covers all it
     // touches and needs no blending.
-    SetBlending(&texture, !(angle == 0 && v[0].a == 255 && TextureOpaque(&texture)));
+    const bool blending = !(angle == 0 && v[0].a == 255 && TextureOpaque(&texture));
+    SetBlending(&texture, blending);
     SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
     SDL_SetTextureAlphaMod(tex, v[0].a);
     // Upright and unflipped, a plain copy scales straight onto the target; SDL's turned copy would
@@ -618,13 +622,53 @@ bool SdlRenderBackend::CopyQuad(const Texture& texture, const RenderVertex* v, c
         const float right = std::round(std::max({v[0].x, v[1].x, v[2].x, v[3].x}));
         const float bottom = std::round(std::max({v[0].y, v[1].y, v[2].y, v[3].y}));
         const SDL_FRect snapped{left, top, right - left, bottom - top};
-        if (snapped.w > 0 && snapped.h > 0) SDL_RenderCopyF(m_Renderer, tex, &src, &snapped);
+        const CopyTint tint{v[0].r, v[0].g, v[0].b, v[0].a};
+        if (snapped.w > 0 && snapped.h > 0 && !CopyScaledDirectly(tex, src, snapped, tint, blending))
+            SDL_RenderCopyF(m_Renderer, tex, &src, &snapped);
     } else
         SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
     FrameStats::CountDraw(uintptr_t(&texture), 2);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
+}
+
+bool SdlRenderBackend::CopyScaledDirectly(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                          CopyTint tint, bool blend) {
+    if (!m_Target || m_Target->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    // SDL's own rectangle, cut to whole pixels as it does. At the same size SDL's blits are fast (and
+    // round their blending their own way).
+    const PixelRect to{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (to.w == src.w && to.h == src.h) return false;
+    // The copy lands where SDL's would only with the renderer's whole target, unscaled, unclipped.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(m_Renderer, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || scaleX != 1 || scaleY != 1 ||
+        SDL_RenderIsClipEnabled(m_Renderer))
+        return false;
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 || format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    SDL_RenderFlush(m_Renderer); // what SDL still queues goes below
+    // The software renderer's streaming texture hands out its own pixels, which hold the picture.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(m_Target) && SDL_LockSurface(m_Target) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    const PixelView source{static_cast<uint8_t*>(pixels), pitch, width, height};
+    const PixelView target{static_cast<uint8_t*>(m_Target->pixels), m_Target->pitch, m_Target->w,
+                           m_Target->h};
+    const bool done =
+        ScaledCopy(source, {src.x, src.y, src.w, src.h}, target, to, tint, blend, m_CopyColumns);
+    if (SDL_MUSTLOCK(m_Target)) SDL_UnlockSurface(m_Target);
+    SDL_UnlockTexture(texture);
+    return done;
 }
 
 namespace {
@@ -774,6 +818,9 @@ void SdlRenderBackend::Present() {
         SDL_RenderPresent(m_Renderer);
     else
         SDL_RenderFlush(m_Renderer); // off screen: SDL's queue goes out every frame, the picture stays
+    // The software renderer's temporaries of this frame are made and freed by now: of the blocks kept
+    // for them, those the next frame does not ask for again go back.
+    if (SdlAllocator* allocator = SdlAllocator::Installed()) allocator->ReleaseUnused();
 }
 
 std::size_t SdlRenderBackend::Prepare(const Texture& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing on an SDL renderer: batched SDL_RenderGeometry calls, textures uploaded on demand,
 // read-back and PNG screenshots. Works with the software renderer that headless runs use.
+#include "engine/backend/sdl/SdlScaledCopy.h"
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -84,6 +87,10 @@ private:
     /// fill, so that triangles sharing an edge meet without a seam.
     void PrepareSoftwareFill(size_t fromVertex, size_t fromIndex);
     bool CopyQuad(const Texture& texture, const RenderVertex* v, const int* indices);
+    /// An upright scaled copy drawn by us straight into the software renderer's target, as SDL would
+    /// draw it; false when it must go to SDL (another renderer, an unscaled copy, an unusual state).
+    bool CopyScaledDirectly(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, CopyTint tint,
+                            bool blend);
     void DetectSoftware();
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // off-screen target, when we own one
@@ -117,6 +124,7 @@ private:
     std::vector<RenderVertex> m_ClipVertices, m_ClipPolygon, m_ClipScratch;
     std::vector<int> m_ClipIndices;
     std::vector<uint8_t> m_UploadRows; // a band of rows turned top first for SDL (UploadBandBytes)
+    std::vector<int> m_CopyColumns;    // the texel of each column of a scaled copy
 };
 
 /// Installs the PNG decoder for textures and the loaders for pictures, sprites and atlases.
