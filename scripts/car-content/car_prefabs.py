@@ -39,11 +39,11 @@ for k in range(4):
 for k in range(3):
     write(f'Prefabs/Cars/Rockets/Rocket{k}', {
         'name': f'Rocket{k}',
-        'components': [{'type': 'SpriteRenderer', '_Sprite': f'Textures/Decorations#Rocket{k}', '_SortingOrder': 35}],
+        'components': [{'type': 'SpriteRenderer', '_Sprite': f'Textures/Rockets#Rocket{k}', '_SortingOrder': 35}],
         'children': [{
             'name': 'Flame', 'position': [-0.7, 0],
             'components': [
-                {'type': 'SpriteRenderer', '_Sprite': 'Textures/Decorations#RocketFlame_0', '_SortingOrder': 34},
+                {'type': 'SpriteRenderer', '_Sprite': 'Textures/Rockets#RocketFlame_0', '_SortingOrder': 34},
                 {'type': 'Animator', '_States': [{'_Name': 'Burn', '_Clip': 'Animations/Car/RocketFlame'}]},
             ]}]})
 
@@ -99,7 +99,7 @@ write('Prefabs/Cars/Driver', {
 write('Animations/Car/RocketFlame', {
     'length': 0.32, 'loop': True,
     'curves': [{'path': '', 'property': 'sprite',
-                'keys': [{'t': i * 0.08, 'v': f'Textures/Decorations#RocketFlame_{i}'} for i in range(4)]}]})
+                'keys': [{'t': i * 0.08, 'v': f'Textures/Rockets#RocketFlame_{i}'} for i in range(4)]}]})
 write('Animations/Car/Boost', {
     'length': 0.32, 'loop': True,
     'curves': [{'path': '', 'property': 'sprite',

@@ -7,6 +7,7 @@ taken from another one, with its objects numbered afresh and new ones placed in 
 """
 import json
 import math
+import os
 
 from levels import bumps, level, r2
 
@@ -19,10 +20,30 @@ def write(path, o):
         f.write('\n')
 
 
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content')
+
+
+def sheet_of(family, region):
+    """The sheet of the picture family `family` ('Textures/Props') that holds `region`: a family is
+    split into sheets by use, the shared one named after the family and the others under its folder."""
+    folder = os.path.join(CONTENT, family)
+    sheets = [family]
+    if os.path.isdir(folder):
+        sheets += sorted(family + '/' + f[:-len('.atlas.json')] for f in os.listdir(folder) if f.endswith('.atlas.json'))
+    for sheet in sheets:
+        with open(os.path.join(CONTENT, sheet + '.atlas.json')) as f:
+            if region in json.load(f)['regions']:
+                return sheet
+    raise KeyError('no sheet of %s has %s' % (family, region))
+
+
 def sprites(atlas, default_order=8):
-    """A maker of SpriteRenderer components for pictures of `atlas` ('Textures/Props#')."""
+    """A maker of SpriteRenderer components for pictures of `atlas` ('Textures/Props#'), each from
+    the family's sheet that holds it."""
+    family = atlas.rstrip('#')
+
     def spr(name, order=default_order, **kw):
-        d = {"type": "SpriteRenderer", "_Sprite": atlas + name, "_SortingOrder": order}
+        d = {"type": "SpriteRenderer", "_Sprite": sheet_of(family, name) + '#' + name, "_SortingOrder": order}
         d.update(kw)
         return d
     return spr

@@ -176,11 +176,11 @@ TEST(Pictures, PartFamiliesAreComplete) {
     for (int i = 0; i < 4; ++i)
         EXPECT_NE(SizeOf("Textures/Decorations#TopLight" + std::to_string(i)).first, 0) << i;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_NE(SizeOf("Textures/Decorations#Rocket" + std::to_string(i)).first, 0) << i;
+        EXPECT_NE(SizeOf("Textures/Rockets#Rocket" + std::to_string(i)).first, 0) << i;
         EXPECT_NE(SizeOf("Textures/Decorations#Smoke" + std::to_string(i)).first, 0) << i;
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_NE(SizeOf("Textures/Decorations#RocketFlame_" + std::to_string(i)).first, 0);
+        EXPECT_NE(SizeOf("Textures/Rockets#RocketFlame_" + std::to_string(i)).first, 0);
     for (int i = 0; i < 8; ++i)
         EXPECT_NE(SizeOf("Textures/Decorations#Prop" + std::to_string(i)).first, 0) << i;
     for (int i = 0; i < art::BodyCount; ++i)

@@ -316,21 +316,26 @@ Image Prop(int kind) {
 void DrawDecorations(Output& out) {
     Atlas atlas("Textures/Decorations");
     atlas.SetNote(
-        "Top lights (TopLight0..3), rockets (Rocket0..2) with their flame child frames "
-        "(RocketFlame_0..3, pointing back), exhaust pipes (Smoke0..2), props (Prop0..7) and the hint shown "
-        "while a top light is held (TopLightHint).");
+        "Top lights (TopLight0..3), exhaust pipes (Smoke0..2), props (Prop0..7) and the hint shown while "
+        "a top light is held (TopLightHint).");
     for (int i = 0; i < 4; ++i)
         atlas.Add("TopLight" + std::to_string(i), TopLight(i));
     atlas.Add("TopLightHint", TopLightHint());
-    for (int i = 0; i < 3; ++i)
-        atlas.Add("Rocket" + std::to_string(i), Rocket(i));
-    for (int i = 0; i < 4; ++i)
-        atlas.Add("RocketFlame_" + std::to_string(i), Flame(96, 44, i), {1.0, 0.5});
     for (int i = 0; i < 3; ++i)
         atlas.Add("Smoke" + std::to_string(i), Smoke(i));
     for (int i = 0; i < 8; ++i)
         atlas.Add("Prop" + std::to_string(i), Prop(i));
     out.Save(atlas);
+
+    // The levels' rocket pickups show a rocket and a car that takes one fires it: a sheet of their
+    // own spares those levels the rest of the decorations.
+    Atlas rockets("Textures/Rockets");
+    rockets.SetNote("Rockets (Rocket0..2) with their flame child frames (RocketFlame_0..3, pointing back).");
+    for (int i = 0; i < 3; ++i)
+        rockets.Add("Rocket" + std::to_string(i), Rocket(i));
+    for (int i = 0; i < 4; ++i)
+        rockets.Add("RocketFlame_" + std::to_string(i), Flame(96, 44, i), {1.0, 0.5});
+    out.Save(rockets);
 
     // Every car has the boost flame, decorated or not: a sheet of its own spares an undecorated car
     // the whole decorations sheet.

@@ -378,32 +378,40 @@ Image Confetti(int kind) {
 } // namespace
 
 void DrawMechanisms(Output& out) {
-    Atlas atlas("Textures/Mechanisms");
-    atlas.SetNote(
-        "Track and transport mechanisms: Plank (tipping plank, 4 units), Deck (spring bridge deck), "
-        "LiftPlatform, LiftGate, Post, Pulley, Coil (one spring coil), SeesawBeam, SeesawPivot, RockBall, "
-        "AccPad (accelerator, pointing right), Boat, LockDoor (canal lock gate), DoorWing (swing door), "
-        "RocketPickup, PipeEnd, Levitation (zone overlay). MagnetTrack and PipeBody tile horizontally.");
-    atlas.Add("Plank", Plank(400, 40, pal::Sand, true));
-    atlas.Add("Deck", Plank(420, 44, pal::Orange, true));
-    atlas.Add("LiftPlatform", Plank(320, 50, pal::Blue, true));
-    atlas.Add("SeesawBeam", Plank(520, 40, pal::Yellow, true));
-    atlas.Add("LiftGate", Gate());
-    atlas.Add("Post", Post());
-    atlas.Add("Pulley", Pulley());
-    atlas.Add("Coil", Coil());
-    atlas.Add("SeesawPivot", SeesawPivot());
-    atlas.Add("RockBall", RockBall());
-    atlas.Add("MagnetTrack", MagnetTrack());
-    atlas.Add("AccPad", AccPad());
-    atlas.Add("Boat", Boat());
-    atlas.Add("LockDoor", LockDoor());
-    atlas.Add("DoorWing", DoorWing());
-    atlas.Add("RocketPickup", RocketPickup());
-    atlas.Add("PipeBody", Pipe(false));
-    atlas.Add("PipeEnd", Pipe(true));
-    atlas.Add("Levitation", Levitation());
-    out.Save(atlas);
+    // Sheets by use: the pieces several levels build with, then each level's own machine.
+    Atlas common("Textures/Mechanisms");
+    common.SetNote("Pieces several levels build with: Plank (tipping plank, 4 units), Deck (spring bridge "
+                   "deck), Post, AccPad (accelerator, pointing right).");
+    Atlas lift("Textures/Mechanisms/Lift");
+    lift.SetNote("The lift bridge: LiftPlatform, LiftGate, Pulley, Coil (one spring coil).");
+    Atlas seesaw("Textures/Mechanisms/Seesaw");
+    seesaw.SetNote("SeesawBeam, SeesawPivot, RockBall and MagnetTrack (tiles horizontally).");
+    Atlas water("Textures/Mechanisms/Water");
+    water.SetNote("The water levels' machines: Boat, LockDoor (canal lock gate), DoorWing (swing door), "
+                  "PipeEnd and PipeBody (tiles horizontally).");
+    Atlas spare("Textures/Mechanisms/Spare");
+    spare.SetNote("Drawn for mechanisms no level places yet: RocketPickup, Levitation (zone overlay).");
+    common.Add("Plank", Plank(400, 40, pal::Sand, true));
+    common.Add("Deck", Plank(420, 44, pal::Orange, true));
+    lift.Add("LiftPlatform", Plank(320, 50, pal::Blue, true));
+    seesaw.Add("SeesawBeam", Plank(520, 40, pal::Yellow, true));
+    lift.Add("LiftGate", Gate());
+    common.Add("Post", Post());
+    lift.Add("Pulley", Pulley());
+    lift.Add("Coil", Coil());
+    seesaw.Add("SeesawPivot", SeesawPivot());
+    seesaw.Add("RockBall", RockBall());
+    seesaw.Add("MagnetTrack", MagnetTrack());
+    common.Add("AccPad", AccPad());
+    water.Add("Boat", Boat());
+    water.Add("LockDoor", LockDoor());
+    water.Add("DoorWing", DoorWing());
+    spare.Add("RocketPickup", RocketPickup());
+    water.Add("PipeBody", Pipe(false));
+    water.Add("PipeEnd", Pipe(true));
+    spare.Add("Levitation", Levitation());
+    for (const Atlas* sheet : {&common, &lift, &seesaw, &water, &spare})
+        out.Save(*sheet);
 
     Atlas fx("Textures/Effects");
     fx.SetNote(

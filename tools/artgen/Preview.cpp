@@ -106,9 +106,9 @@ bool DrawPreview(const std::string& contentDir, const std::string& outPng) {
     p.Draw("Textures/Props#Flower0", 80, 660);
     p.Draw("Textures/Props#Flower2", 1000, 660);
     p.Draw("Textures/Props#Box", 1140, 646);
-    p.Draw("Textures/Props#Balloon0", 1240, 420);
-    p.Draw("Textures/Props#MushroomStem", 1480, 620);
-    p.Draw("Textures/Props#MushroomCap", 1480, 540, 0.8);
+    p.Draw("Textures/Props/Toys#Balloon0", 1240, 420);
+    p.Draw("Textures/Props/Toys#MushroomStem", 1480, 620);
+    p.Draw("Textures/Props/Toys#MushroomCap", 1480, 540, 0.8);
     p.Draw("Textures/Level/Objects#Gate", 1380, 520);
     p.Draw("Textures/Level/Objects#Flag", 1540, 540, 0.8);
     for (int i = 0; i < 4; ++i)
@@ -117,8 +117,8 @@ bool DrawPreview(const std::string& contentDir, const std::string& outPng) {
     const double cx = 520, cy = 560;
     p.Draw("Textures/Driver#Drive_0", cx - 24, cy - 10);
     p.Draw("Textures/Cars/Body0", cx, cy);
-    p.Draw("Textures/Decorations#RocketFlame_1", cx - 244, cy + 10);
-    p.Draw("Textures/Decorations#Rocket0", cx - 190, cy + 10);
+    p.Draw("Textures/Rockets#RocketFlame_1", cx - 244, cy + 10);
+    p.Draw("Textures/Rockets#Rocket0", cx - 190, cy + 10);
     p.Draw("Textures/Decorations#TopLight0", cx - 20, cy - 120);
     p.Draw("Textures/Decorations#Prop0", cx + 170, cy - 60);
     p.Draw("Textures/Wheels#Wheel2", cx - 128, cy + 72);

@@ -492,52 +492,58 @@ void Candy(cairo_t* cr, double cx, double cy, double s, const Color& c) {
 }
 
 void DrawProps(Output& out) {
-    Atlas atlas("Textures/Props");
-    atlas.SetNote(
-        "Props of the levels. Box and Bone for the knock-through props, Balloon0..2, the mushroom "
-        "(MushroomCap, MushroomStem, MushroomLand, MushroomItem0..2 thrown out), Bubble, Dandelion and "
-        "DandelionSeed, IronWheel (the creaking wheel), FireworkBox, Fish0..2 and FishMother, scenery "
-        "(Tree0..2, Bush0..1, Flower0..3, Rock0..2, Fence, Sign, SignArrow, Grass), Candy and Tack "
-        "for the finger-drag tool.");
-    atlas.Add("Box", Box());
-    atlas.Add("Bone", Bone());
+    // Sheets by use, so that a level holds little it does not draw: the scenery and crates most
+    // levels show, the pond's fish and bubble, and the toys of the two prop levels.
+    Atlas scenery("Textures/Props");
+    scenery.SetNote("Scenery every level scatters (Tree0..2, Bush0..1, Flower0..3, Rock0..2, Fence, Sign, "
+                    "SignArrow, Grass) and Box, the knock-through crate.");
+    Atlas pond("Textures/Props/Pond");
+    pond.SetNote("Fish0..2 and FishMother of the fish school, and Bubble.");
+    Atlas toys("Textures/Props/Toys");
+    toys.SetNote("Toys of the prop levels: Bone, Balloon0..2, the mushroom (MushroomCap, MushroomStem, "
+                 "MushroomLand, MushroomItem0..2 thrown out), Dandelion and DandelionSeed, IronWheel (the "
+                 "creaking wheel), FireworkBox, Candy and Tack for the finger-drag tool.");
+    scenery.Add("Box", Box());
+    toys.Add("Bone", Bone());
     const Color balloons[3] = {pal::Red, pal::Blue, pal::Yellow};
     for (int i = 0; i < 3; ++i)
-        atlas.Add("Balloon" + std::to_string(i), Balloon(balloons[i]));
-    atlas.Add("MushroomCap", MushroomCap());
-    atlas.Add("MushroomStem", MushroomStem());
-    atlas.Add("MushroomLand", MushroomLand());
+        toys.Add("Balloon" + std::to_string(i), Balloon(balloons[i]));
+    toys.Add("MushroomCap", MushroomCap());
+    toys.Add("MushroomStem", MushroomStem());
+    toys.Add("MushroomLand", MushroomLand());
     for (int i = 0; i < 3; ++i)
-        atlas.Add("MushroomItem" + std::to_string(i), Item(i));
-    atlas.Add("Bubble", Bubble());
-    atlas.Add("Dandelion", Dandelion(false));
-    atlas.Add("DandelionSeed", Dandelion(true));
-    atlas.Add("IronWheel", IronWheel());
-    atlas.Add("FireworkBox", FireworkBox());
+        toys.Add("MushroomItem" + std::to_string(i), Item(i));
+    pond.Add("Bubble", Bubble());
+    toys.Add("Dandelion", Dandelion(false));
+    toys.Add("DandelionSeed", Dandelion(true));
+    toys.Add("IronWheel", IronWheel());
+    toys.Add("FireworkBox", FireworkBox());
     const Color fish[3] = {pal::Orange, pal::Teal, pal::Pink};
     for (int i = 0; i < 3; ++i)
-        atlas.Add("Fish" + std::to_string(i), Fish(fish[i], 0.6));
-    atlas.Add("FishMother", Fish(pal::Purple, 1.0));
+        pond.Add("Fish" + std::to_string(i), Fish(fish[i], 0.6));
+    pond.Add("FishMother", Fish(pal::Purple, 1.0));
     for (int i = 0; i < 3; ++i)
-        atlas.Add("Tree" + std::to_string(i), Tree(i));
+        scenery.Add("Tree" + std::to_string(i), Tree(i));
     for (int i = 0; i < 2; ++i)
-        atlas.Add("Bush" + std::to_string(i), Bush(i));
+        scenery.Add("Bush" + std::to_string(i), Bush(i));
     const Color flowers[4] = {pal::Pink, pal::Red, pal::Purple, pal::White};
     for (int i = 0; i < 4; ++i)
-        atlas.Add("Flower" + std::to_string(i), Flower(flowers[i]));
+        scenery.Add("Flower" + std::to_string(i), Flower(flowers[i]));
     for (int i = 0; i < 3; ++i)
-        atlas.Add("Rock" + std::to_string(i), Rock(i));
-    atlas.Add("Fence", Fence());
-    atlas.Add("Sign", Sign(false));
-    atlas.Add("SignArrow", Sign(true));
-    atlas.Add("Grass", Grass());
+        scenery.Add("Rock" + std::to_string(i), Rock(i));
+    scenery.Add("Fence", Fence());
+    scenery.Add("Sign", Sign(false));
+    scenery.Add("SignArrow", Sign(true));
+    scenery.Add("Grass", Grass());
     {
         Image candy(100, 60);
         Candy(candy.Cr(), 50, 30, 1.0, pal::Pink);
-        atlas.Add("Candy", std::move(candy));
+        toys.Add("Candy", std::move(candy));
     }
-    atlas.Add("Tack", Tack());
-    out.Save(atlas);
+    toys.Add("Tack", Tack());
+    out.Save(scenery);
+    out.Save(pond);
+    out.Save(toys);
 }
 
 } // namespace art

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace levelconv {
@@ -32,12 +34,28 @@ struct TilesetSpec {
 };
 
 std::vector<TilesetSpec> Specs(const fs::path& contentDir) {
+    // The props are split into sheets by use (Textures/Props and those under Textures/Props/); the
+    // tileset keeps one tile per region in name order, so the maps' tile numbers stay put.
+    std::map<std::string, std::string> regionSheets;
+    auto addSheet = [&](const fs::path& table, const std::string& sheet) {
+        std::ifstream in(table);
+        const json atlas = json::parse(in, nullptr, false);
+        if (!atlas.is_object() || !atlas.contains("regions") || !atlas["regions"].is_object()) return;
+        for (auto it = atlas["regions"].begin(); it != atlas["regions"].end(); ++it)
+            regionSheets[it.key()] = sheet;
+    };
+    addSheet(contentDir / "Textures/Props.atlas.json", "Textures/Props");
+    const std::string suffix = ".atlas.json";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(contentDir / "Textures/Props", ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() > suffix.size() &&
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
+            addSheet(entry.path(), "Textures/Props/" + file.substr(0, file.size() - suffix.size()));
+    }
     TilesetSpec props{"Props", {}};
-    std::ifstream in(contentDir / "Textures/Props.atlas.json");
-    const json atlas = json::parse(in, nullptr, false);
-    const json regions = atlas.is_object() && atlas.contains("regions") ? atlas["regions"] : json::object();
-    for (auto it = regions.begin(); it != regions.end(); ++it)
-        props.tiles.push_back({it.key(), "Textures/Props#" + it.key(), "SpriteRenderer", true});
+    for (const auto& [region, sheet] : regionSheets)
+        props.tiles.push_back({region, sheet + "#" + region, "SpriteRenderer", true});
     TilesetSpec level{"Level", {}};
     level.tiles.push_back({"Coin", "Textures/Level/Objects#Coin_0", "Prefabs/Levels/Coin", false});
     for (int i = 0; i < 4; ++i) {

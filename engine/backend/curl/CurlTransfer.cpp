@@ -1,9 +1,7 @@
 #include "engine/backend/curl/CurlTransfer.h"
 
+#include "engine/backend/curl/CurlLibrary.h"
 #include "engine/net/HttpRequest.h"
-
-#include <curl/curl.h>
-#include <mutex>
 
 namespace eng::curl {
 
@@ -34,11 +32,6 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 long Millis(float seconds) {
     return seconds > 0 ? long(seconds * 1000.0f) : 1L;
 }
@@ -47,35 +40,39 @@ long Millis(float seconds) {
 
 TransferResult Get(const std::string& address, const HttpOptions& options, int maxRedirects,
                    const std::atomic<bool>& cancel) {
-    GlobalInit();
     TransferResult result;
-    CURL* easy = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::Get();
+    if (!lib) {
+        result.error = "HTTP is unavailable";
+        return result;
+    }
+    CURL* easy = lib->EasyInit();
     if (!easy) {
         result.error = "could not start a transfer";
         return result;
     }
     Sink sink{&result.body, options.maxBytes, &cancel};
     char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, message);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(maxRedirects));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(options.connectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(options.totalTimeout));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L); // worker threads: no alarm signals
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "ToyCarWorkshop/1");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
+    lib->EasySetopt(easy, CURLOPT_URL, address.c_str());
+    lib->EasySetopt(easy, CURLOPT_ERRORBUFFER, message);
+    lib->EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->EasySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->EasySetopt(easy, CURLOPT_MAXREDIRS, long(maxRedirects));
+    lib->EasySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(options.connectTimeout));
+    lib->EasySetopt(easy, CURLOPT_TIMEOUT_MS, Millis(options.totalTimeout));
+    lib->EasySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
+    lib->EasySetopt(easy, CURLOPT_NOSIGNAL, 1L); // worker threads: no alarm signals
+    lib->EasySetopt(easy, CURLOPT_USERAGENT, "ToyCarWorkshop/1");
+    lib->EasySetopt(easy, CURLOPT_WRITEFUNCTION, Write);
+    lib->EasySetopt(easy, CURLOPT_WRITEDATA, &sink);
+    lib->EasySetopt(easy, CURLOPT_NOPROGRESS, 0L);
+    lib->EasySetopt(easy, CURLOPT_XFERINFOFUNCTION, Progress);
+    lib->EasySetopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
 
-    const CURLcode code = curl_easy_perform(easy);
+    const CURLcode code = lib->EasyPerform(easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    lib->EasyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     result.status = int(status);
     if (code != CURLE_OK) {
         if (cancel.load())
@@ -83,9 +80,9 @@ TransferResult Get(const std::string& address, const HttpOptions& options, int m
         else if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
             result.error = "larger than " + std::to_string(options.maxBytes) + " bytes";
         else
-            result.error = message[0] ? std::string(message) : std::string(curl_easy_strerror(code));
+            result.error = message[0] ? std::string(message) : std::string(lib->EasyStrerror(code));
     }
-    curl_easy_cleanup(easy);
+    lib->EasyCleanup(easy);
     return result;
 }
 

@@ -134,7 +134,7 @@ TEST_F(RelayTest, VisibilityHandlersFollowTheCameraView) {
     cam->GetTransform().SetPosition(eng::Vector3{0, 0, -10});
     cam->AddComponent<eng::Camera>();
     Object* thing = Object::Create("Thing");
-    thing->AddComponent<eng::SpriteRenderer>()->SetSprite("Textures/Props#Balloon0");
+    thing->AddComponent<eng::SpriteRenderer>()->SetSprite("Textures/Props/Toys#Balloon0");
     std::vector<std::string> calls;
     VisibleEvent* relay = VisibleEvent::Attach(thing);
     relay->Event_BecameVisible.Add([&] { calls.push_back("visible 1"); });
