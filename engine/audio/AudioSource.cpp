@@ -41,8 +41,9 @@ Mixer* AudioSource::LiveMixer() const {
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
-    std::string path = clip ? clip->Path() : std::string();
-    _Clip = Asset<AudioClip>(std::move(clip), std::move(path));
+    static const std::string NoPath;
+    const std::string& path = clip ? clip->Path() : NoPath;
+    _Clip.Set(std::move(clip), path);
     m_PendingTime = 0;
     if (Mixer* m = Voice()) m->SetClip(m_Voice, _Clip.Get());
 }

@@ -14,6 +14,13 @@ public:
     Asset(std::shared_ptr<T> loaded, std::string path = {})
         : m_Path(std::move(path)), m_Loaded(std::move(loaded)) {}
 
+    /// Points at `loaded`, named `path`, keeping the path's buffer: switching a sound's clip or a
+    /// sprite's picture inside a physics step must not allocate.
+    void Set(std::shared_ptr<T> loaded, const std::string& path) {
+        m_Path.assign(path);
+        m_Loaded = std::move(loaded);
+    }
+
     const std::string& Path() const { return m_Path; }
     bool Empty() const { return m_Path.empty() && !m_Loaded; }
     /// The loaded resource; nullptr when the path is empty or names nothing.

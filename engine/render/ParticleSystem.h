@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     /// Stops emitting; particles in flight live on unless `clear`.
     void Stop(bool clear = false);
     void Clear() { m_Particles.clear(); }
+    /// Makes room for `count` particles in flight at once, so emitting them allocates nothing.
+    void Reserve(int count) { m_Particles.reserve(size_t(std::max(count, 0))); }
     /// Emits `count` particles at once.
     void Emit(int count);
     bool IsPlaying() const { return m_Playing; }

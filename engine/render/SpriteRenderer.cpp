@@ -19,8 +19,9 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     // A sprite loaded by name keeps that name, so copies of the object load it again.
-    std::string path = sprite ? sprite->Path() : std::string();
-    _Sprite = Asset<Sprite>(std::move(sprite), std::move(path));
+    static const std::string NoPath;
+    const std::string& path = sprite ? sprite->Path() : NoPath;
+    _Sprite.Set(std::move(sprite), path);
 }
 
 Rect SpriteRenderer::WorldBounds() const {

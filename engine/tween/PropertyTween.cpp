@@ -101,6 +101,7 @@ bool PropertyTween::Setup(TweenKind kind, const TweenArgs& args) {
 
     // Keep only what this kind of tween can use, so that the rest of the code can trust the table.
     m_Args = TweenArgs{};
+    m_Args.Reserve(args.Entries().size()); // one block, not one per size the table grows through
     m_Args.onUpdate = args.onUpdate;
     m_Args.onComplete = args.onComplete;
     for (auto& [key, value] : args.Entries()) {
@@ -171,9 +172,9 @@ bool PropertyTween::Setup(TweenKind kind, const TweenArgs& args) {
     }
     if (auto* v = m_Args.Find("islocal")) m_IsLocal = v->Bool();
     if (auto* v = m_Args.Find("ignoretimescale")) m_IgnoreTimeScale = v->Bool();
-    ReadCallback(m_OnStart, "onstart");
-    ReadCallback(m_OnUpdate, "onupdate");
-    ReadCallback(m_OnComplete, "oncomplete");
+    ReadCallback(m_OnStart, "onstart", "onstarttarget");
+    ReadCallback(m_OnUpdate, "onupdate", "onupdatetarget");
+    ReadCallback(m_OnComplete, "oncomplete", "oncompletetarget");
     if (auto* v = m_Args.Find("oncompleteparams")) {
         switch (v->GetType()) {
         case Type::Number:
@@ -196,9 +197,9 @@ bool PropertyTween::Setup(TweenKind kind, const TweenArgs& args) {
     return true;
 }
 
-void PropertyTween::ReadCallback(Callback& cb, std::string_view key) {
+void PropertyTween::ReadCallback(Callback& cb, std::string_view key, std::string_view targetKey) {
     if (auto* v = m_Args.Find(key)) cb.method = v->Text();
-    if (auto* t = m_Args.Find(std::string(key) + "target")) {
+    if (auto* t = m_Args.Find(targetKey)) {
         cb.hasTarget = true;
         cb.target.Reset(t->GetObject());
     }

@@ -49,7 +49,7 @@ private:
         Ref<Object> target;
         bool warned = false;
     };
-    void ReadCallback(Callback& cb, std::string_view key);
+    void ReadCallback(Callback& cb, std::string_view key, std::string_view targetKey);
     void Call(Callback& cb, const MessageArg& arg);
     Vector3 Current() const;
     void Write(Vector3 v);

@@ -58,6 +58,7 @@ const char* TweenValue::TypeName(Type type) {
 }
 
 TweenArgs::TweenArgs(std::initializer_list<std::pair<std::string_view, TweenValue>> entries) {
+    m_Entries.reserve(entries.size());
     for (auto& [key, value] : entries)
         Set(key, value);
 }
@@ -74,9 +75,8 @@ TweenArgs& TweenArgs::Set(std::string_view key, TweenValue value) {
 }
 
 const TweenValue* TweenArgs::Find(std::string_view key) const {
-    std::string k = AsciiLower(key);
     for (auto& e : m_Entries)
-        if (e.first == k) return &e.second;
+        if (EqualsIgnoringCase(e.first, key)) return &e.second; // no lowered copy of the key
     return nullptr;
 }
 

@@ -64,6 +64,8 @@ public:
     /// The value of `key`, or nullptr.
     const TweenValue* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    /// Room for `entries` keys, so that setting them allocates once.
+    void Reserve(size_t entries) { m_Entries.reserve(entries); }
     const std::vector<Entry>& Entries() const { return m_Entries; }
 
     /// Code callbacks beside the named ones: `onUpdate` gets the current value of a value tween (the

@@ -7,9 +7,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/core/App.h"
-#include "game/core/MgrTool.h"
-
-#include <cstring>
 
 namespace {
 
@@ -29,12 +26,8 @@ float PlayingLength(const eng::AudioClip& clip, float pitch) {
     return clip.Length() / p;
 }
 
-/// Whether `holder` is named "Audio:" + name.
-bool IsSoundOf(const eng::Object& holder, const std::string& name) {
-    const std::string& held = holder.Name();
-    return held.size() == std::strlen(SoundPrefix) + name.size() && held.starts_with(SoundPrefix) &&
-           held.ends_with(name);
-}
+/// As a delayed call waits: a release due now is not missed by float rounding.
+constexpr double TimeSlack = 1e-5;
 
 } // namespace
 
@@ -53,38 +46,52 @@ std::shared_ptr<eng::AudioClip> MgrAudio::LoadClip(const std::string& name) {
     return clip;
 }
 
-eng::AudioSource* MgrAudio::MakeSource(const std::string& name, std::shared_ptr<eng::AudioClip> clip,
-                                       bool loop, float volume, float pitch) {
+eng::Object& MgrAudio::EnsureAudioRoot() {
     eng::Object* root = AudioRoot();
     if (!root) {
         root = eng::Object::Create("Audio Root");
         s_AudioRoot = root;
     }
-    eng::Object* holder = eng::Object::Create(SoundPrefix + name, root);
-    auto* source = holder->AddComponent<eng::AudioSource>();
-    source->SetPlayOnAwake(false);
+    return *root;
+}
+
+eng::AudioSource* MgrAudio::KeyedSource(const std::string& name, KeyedSound& keyed,
+                                        std::shared_ptr<eng::AudioClip> clip, bool loop, float volume,
+                                        float pitch) {
+    eng::Object& root = EnsureAudioRoot();
+    eng::AudioSource* source = keyed.source.Get();
+    if (keyed.released && Alive(keyed.source) && source->GetObject().Parent() == &root) {
+        source->GetObject().SetActive(true);
+    } else {
+        eng::Object* holder = eng::Object::Create(SoundPrefix + name, &root);
+        source = holder->AddComponent<eng::AudioSource>();
+        source->SetPlayOnAwake(false);
+        keyed.source = source;
+    }
+    keyed.released = false;
     source->SetClip(std::move(clip));
     source->SetLoop(loop);
     source->SetVolume(volume);
     source->SetPitch(pitch);
+    source->SetTraceLabel("keyed");
     return source;
 }
 
 eng::AudioSource* MgrAudio::PlayKeyed(const std::string& name, bool loop, float volume, float pitch) {
-    if (auto it = m_Keyed.find(name); it != m_Keyed.end()) {
-        if (Alive(it->second)) {
-            eng::AudioSource* source = it->second.Get();
+    auto it = m_Keyed.find(name);
+    if (it != m_Keyed.end() && !it->second.released) {
+        if (Alive(it->second.source)) {
+            eng::AudioSource* source = it->second.source.Get();
             if (!source->IsPlaying()) source->Play();
             return source;
         }
-        m_Keyed.erase(it); // destroyed from outside: make a new one
+        it->second = {}; // destroyed from outside: make a new one
     }
     std::shared_ptr<eng::AudioClip> clip = LoadClip(name);
     if (!clip) return nullptr;
     float length = PlayingLength(*clip, pitch);
-    eng::AudioSource* source = MakeSource(name, std::move(clip), loop, volume, pitch);
-    m_Keyed[name] = source;
-    source->SetTraceLabel("keyed");
+    if (it == m_Keyed.end()) it = m_Keyed.try_emplace(name, KeyedSound{{}, true}).first;
+    eng::AudioSource* source = KeyedSource(name, it->second, std::move(clip), loop, volume, pitch);
     source->Play();
     if (!loop) ReleaseKeyed(name, length);
     return source;
@@ -97,51 +104,25 @@ eng::AudioSource* MgrAudio::PlayKeyed(const std::string& name, float volume) {
 eng::AudioSource* MgrAudio::PlayOneShot(const std::string& name, float volume, float pitch) {
     std::shared_ptr<eng::AudioClip> clip = LoadClip(name);
     if (!clip) return nullptr;
-    float length = PlayingLength(*clip, pitch);
-    OneShot* shot = ReuseOneShot(name);
-    if (shot) {
-        eng::AudioSource& source = *shot->source.Get();
-        source.SetClip(std::move(clip));
-        source.SetLoop(false);
-        source.SetVolume(volume);
-        source.SetPitch(pitch);
-    } else {
-        shot = &m_OneShots.emplace_back(OneShot{MakeSource(name, std::move(clip), false, volume, pitch)});
-    }
-    eng::AudioSource* source = shot->source.Get();
-    source->SetTraceLabel("oneshot");
-    source->Play();
-    shot->endsAt = eng::Time::TimeSinceStart() + length;
-    shot->playing = true;
-    return source;
-}
-
-MgrAudio::OneShot* MgrAudio::ReuseOneShot(const std::string& name) {
-    std::erase_if(m_OneShots, [](const OneShot& shot) { return !Alive(shot.source); });
-    eng::Object* root = AudioRoot();
-    OneShot* pick = nullptr;
-    for (OneShot& shot : m_OneShots) {
-        if (shot.playing || shot.source->GetObject().Parent() != root) continue;
-        if (IsSoundOf(shot.source->GetObject(), name)) {
-            pick = &shot;
-            break;
-        }
-        if (!pick) pick = &shot;
-    }
-    if (!pick) return nullptr;
-    eng::Object& holder = pick->source->GetObject();
-    if (!IsSoundOf(holder, name)) holder.SetName(SoundPrefix + name);
-    holder.SetActive(true);
-    return pick;
+    return m_OneShots.Play(EnsureAudioRoot(), name, clip, volume, pitch, "oneshot");
 }
 
 void MgrAudio::Update() {
-    const float now = eng::Time::TimeSinceStart();
-    for (OneShot& shot : m_OneShots) {
-        if (!shot.playing || now < shot.endsAt) continue;
-        shot.playing = false;
-        // Switched off, it is silent and out of the scene's sounds until a one-shot takes it.
-        if (Alive(shot.source)) shot.source->GetObject().SetActive(false);
+    m_OneShots.Update();
+}
+
+void MgrAudio::LateUpdate() {
+    const double now = double(eng::Time::TimeSinceStart());
+    const long long frame = eng::Time::FrameCount();
+    // Erased in place: the list keeps its room for the releases still to come.
+    for (size_t i = 0; i < m_PendingReleases.size();) {
+        PendingRelease due = m_PendingReleases[i];
+        if (frame <= due.frame || now + TimeSlack < due.at) {
+            ++i;
+            continue;
+        }
+        m_PendingReleases.erase(m_PendingReleases.begin() + long(i));
+        ReleaseNow(*due.keyed);
     }
 }
 
@@ -155,43 +136,39 @@ eng::AudioSource* MgrAudio::PlayRandom(const std::vector<std::string>& names, bo
 }
 
 void MgrAudio::StopKeyed(const std::string& name) {
-    if (auto it = m_Keyed.find(name); it != m_Keyed.end())
-        if (eng::AudioSource* source = it->second.Get()) source->Stop();
+    if (eng::AudioSource* source = Keyed(name)) source->Stop();
 }
 
 void MgrAudio::ReleaseKeyed(const std::string& name, float delay) {
-    eng::Ref<MgrAudio> self(this);
-    auto release = [self, name] {
-        if (MgrAudio* audio = self.Get()) audio->ReleaseNow(name);
-    };
-    if (MgrTool* tool = App::Tool())
-        tool->DelayCall(delay, std::move(release));
-    else
-        StartRoutine(DelayedRelease(delay, name)); // no root object: the release must still happen
-}
-
-eng::Routine MgrAudio::DelayedRelease(float delay, std::string name) {
-    co_await eng::WaitSeconds(delay);
-    ReleaseNow(name);
-}
-
-void MgrAudio::ReleaseNow(const std::string& name) {
+    // A name not keyed yet gets its slot now: a sound keyed under it before the delay is over is
+    // released, as when the release is asked for after it.
     auto it = m_Keyed.find(name);
-    if (it == m_Keyed.end()) return;
-    if (eng::AudioSource* source = it->second.Get()) {
-        if (source->GetObject().Name().starts_with(SoundPrefix))
-            eng::Destroy(&source->GetObject());
-        else
-            eng::Destroy(source);
-    }
-    m_Keyed.erase(it);
+    if (it == m_Keyed.end()) it = m_Keyed.try_emplace(name, KeyedSound{{}, true}).first;
+    if (m_PendingReleases.capacity() == 0) m_PendingReleases.reserve(16);
+    m_PendingReleases.push_back(
+        {&it->second, double(eng::Time::TimeSinceStart()) + double(delay), eng::Time::FrameCount()});
+}
+
+void MgrAudio::ReleaseNow(KeyedSound& keyed) {
+    if (keyed.released) return;
+    keyed.released = true;
+    eng::AudioSource* source = keyed.source.Get();
+    if (!source || source->IsDestroying() || source->GetObject().IsDestroying()) return;
+    // Our own sound object waits, switched off, for the name's next request; a source that a caller
+    // whose object a caller renamed is removed alone, as before.
+    if (source->GetObject().Name().starts_with(SoundPrefix))
+        source->GetObject().SetActive(false);
+    else
+        eng::Destroy(source);
 }
 
 void MgrAudio::ForgetKeyed() {
+    m_PendingReleases.clear();
     m_Keyed.clear();
 }
 
 eng::AudioSource* MgrAudio::Keyed(const std::string& name) const {
     auto it = m_Keyed.find(name);
-    return it != m_Keyed.end() && Alive(it->second) ? it->second.Get() : nullptr;
+    return it != m_Keyed.end() && !it->second.released && Alive(it->second.source) ? it->second.source.Get()
+                                                                                   : nullptr;
 }

@@ -3,9 +3,11 @@
 // the shared "Audio Root" of the current scene. One-shot sounds go when they end: their objects are
 // switched off and kept for the next one-shots of the scene, so a coin or a knock in a contact
 // handler builds nothing; keyed sounds (at most one per name) are remembered so callers can stop,
-// change or release them.
+// change or release them. A released keyed sound's object is switched off the same way and taken
+// again when its name is asked for next (a landing thump, the engine start).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/OneShotSounds.h"
 
 #include <map>
 #include <memory>
@@ -39,10 +41,11 @@ public:
     eng::AudioSource* PlayRandom(const std::vector<std::string>& names, bool keyed);
     /// Stops the keyed sound, keeping its object and its entry.
     void StopKeyed(const std::string& name);
-    /// `delay` seconds of game time later (a delay of 0: next frame), removes the keyed sound's
-    /// object and its entry. Runs on MgrTool, so a scene switch in between drops it.
+    /// `delay` seconds of game time later (a delay of 0: next frame), removes the keyed sound: its
+    /// object is switched off for the next request of the name, and the name is no longer keyed.
     void ReleaseKeyed(const std::string& name, float delay);
-    /// Forgets every keyed sound (before each scene switch); their objects go with their scene.
+    /// Forgets every keyed sound and every pending release (before each scene switch, so that a
+    /// release asked for in one scene never reaches the next); their objects go with their scene.
     void ForgetKeyed();
 
     /// The keyed sound's source if it is still alive; nullptr otherwise.
@@ -52,26 +55,33 @@ public:
 
     /// Switches off the one-shots whose clip has played.
     void Update() override;
+    /// Carries out the releases that are due (after the frame's routines, as a delayed call would).
+    void LateUpdate() override;
 
 private:
+    /// A keyed name's entry. It stays (released) after its sound was released, so that the next
+    /// request of the name takes the switched-off object back and the name's slot is not made again.
+    struct KeyedSound {
+        eng::Ref<eng::AudioSource> source;
+        bool released = false;
+    };
+    struct PendingRelease {
+        KeyedSound* keyed; // entries stay until ForgetKeyed, which drops these too
+        double at;         // game time
+        long long frame;   // asked for in this frame: never carried out before the next
+    };
     /// The clip "Audios/" + name; nullptr (and the warning) when content has none.
     std::shared_ptr<eng::AudioClip> LoadClip(const std::string& name);
-    /// A new "Audio:" + name object under the Audio Root, with a stopped source for `clip`.
-    eng::AudioSource* MakeSource(const std::string& name, std::shared_ptr<eng::AudioClip> clip, bool loop,
-                                 float volume, float pitch);
-    struct OneShot;
-    /// A one-shot whose clip has played, switched on again for `name` (one that played the same
-    /// clip, if any); nullptr when every one-shot of the scene still plays.
-    OneShot* ReuseOneShot(const std::string& name);
-    void ReleaseNow(const std::string& name);
-    eng::Routine DelayedRelease(float delay, std::string name);
+    /// The current scene's Audio Root, made when missing.
+    static eng::Object& EnsureAudioRoot();
+    /// A released keyed sound's object switched on again under the current Audio Root, or a new
+    /// "Audio:" + name object there; its source set up for `clip`, not yet playing.
+    eng::AudioSource* KeyedSource(const std::string& name, KeyedSound& keyed,
+                                  std::shared_ptr<eng::AudioClip> clip, bool loop, float volume, float pitch);
+    void ReleaseNow(KeyedSound& keyed);
 
-    std::map<std::string, eng::Ref<eng::AudioSource>> m_Keyed;
-    struct OneShot {
-        eng::Ref<eng::AudioSource> source; // gone with its scene
-        float endsAt = 0;                  // game time
-        bool playing = false;
-    };
-    std::vector<OneShot> m_OneShots;
+    std::map<std::string, KeyedSound, std::less<>> m_Keyed;
+    std::vector<PendingRelease> m_PendingReleases;
+    OneShotSounds m_OneShots;
     std::string m_ClipPath; // "Audios/" + name, built in place
 };

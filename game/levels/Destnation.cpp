@@ -13,6 +13,8 @@
 #include "game/levels/Collider2DEvent.h"
 #include "game/levels/MS_Exp.h"
 
+#include <algorithm>
+
 void Destnation::Preloads(std::vector<std::string>& names) {
     names.insert(names.end(), CelebrationSounds.begin(), CelebrationSounds.end());
 }
@@ -33,6 +35,13 @@ void Destnation::Start() {
                 *this, [this](eng::Object& self, eng::Collider2D& other) { OnPreEnd(self, other); });
     else
         eng::Log::Warning("Destnation: no pre-end trigger on " + GetObject().Name());
+    if (!_Celebration) return;
+    std::vector<eng::ParticleSystem*> bursts;
+    _Celebration->GetComponentsInChildren(bursts, true);
+    for (eng::ParticleSystem* burst : bursts) {
+        burst->Reserve(std::min(burst->_Burst, burst->_MaxParticles));
+        m_Bursts.emplace_back(burst);
+    }
 }
 
 void Destnation::OnPreEnd(eng::Object&, eng::Collider2D& other) {
@@ -58,9 +67,6 @@ void Destnation::OnArrive(eng::Object&, eng::Collider2D& other) {
 
 void Destnation::Celebrate() {
     if (MgrAudio* audio = App::Audio()) audio->PlayRandom(CelebrationSounds, false);
-    if (!_Celebration) return;
-    std::vector<eng::ParticleSystem*> bursts;
-    _Celebration->GetComponentsInChildren(bursts, true);
-    for (eng::ParticleSystem* burst : bursts)
-        burst->Play();
+    for (const eng::Ref<eng::ParticleSystem>& burst : m_Bursts)
+        if (burst) burst->Play();
 }

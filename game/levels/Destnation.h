@@ -13,6 +13,7 @@
 namespace eng {
 class Collider2D;
 class Object;
+class ParticleSystem;
 } // namespace eng
 
 class Destnation : public eng::Component {
@@ -44,11 +45,14 @@ public:
     /// Whether the level was completed (the completion was reported).
     bool Arrived() const { return m_Reported; }
 
-    /// Subscribes to both triggers.
+    /// Subscribes to both triggers and makes the celebration ready to burst.
     void Start() override;
 
 private:
     void Celebrate();
 
     bool m_Reported = false;
+    /// The celebration's particle systems, found at start with room for their bursts: the car
+    /// arrives inside a physics step.
+    std::vector<eng::Ref<eng::ParticleSystem>> m_Bursts;
 };

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 const eng::EnumTable& EnumNames(WaterType) {
     static const eng::EnumTable names{{0, "Animation"}, {1, "Interaction"}};
@@ -256,10 +257,17 @@ void Water::Start() {
     // The renderer may have made its mesh from the stored shape after this component woke.
     if (m_Renderer) m_Mesh = m_Renderer->GetMesh();
     if (m_Mesh && m_Mesh->Vertices().size() != _Vectors.size()) m_Mesh = nullptr;
-    if (!m_Valid)
+    if (!m_Valid) {
         eng::Log::Error("Water " + GetObject().Name() +
                         ": the stored geometry does not match its edge count (rebuild it with waterbuild); "
                         "the surface stays still");
+        return;
+    }
+    if (_Splash && !m_SplashEffect) MakeSplashEffect();
+}
+
+void Water::Update() {
+    m_Sounds.Update();
 }
 
 void Water::FixedUpdate() {
@@ -402,35 +410,56 @@ void Water::Splash(float x, eng::Vector2 velocity) {
     SpawnSplash(m, vx, vy, life);
 }
 
-void Water::SpawnSplash(int node, float vx, float vy, float life) {
-    size_t u = size_t(node);
-    eng::Vector3 at = GetTransform().TransformPoint({_NodeXs[u], _NodeYs[u] - 0.5f, 0});
-    eng::Quaternion turn = eng::Quaternion::Euler(std::clamp(vx * 45, -75.0f, 75.0f) - 90, 90, -90);
-    eng::Object* effect = eng::Instantiate(_Splash.Get().get(), at, turn, &GetObject());
-    if (!effect) return;
-    if (auto* particles = effect->GetComponentInChildren<eng::ParticleSystem>()) {
-        particles->_StartColor = _Color;
-        particles->_StartLifetime = life;
-        float speed = std::abs(vy * 2.5f) + 1;
-        particles->_StartSpeed = speed * speed + 5;
-        if (m_Renderer) {
-            particles->_SortingLayer = m_Renderer->_SortingLayer;
-            particles->_SortingOrder = m_Renderer->_SortingOrder;
-        }
-        particles->Play();
+void Water::MakeSplashEffect() {
+    eng::Object* effect = eng::Instantiate(_Splash.Get().get(), GetTransform().Position(),
+                                           eng::Quaternion::Identity(), &GetObject());
+    auto* particles = effect ? effect->GetComponentInChildren<eng::ParticleSystem>() : nullptr;
+    if (!particles) {
+        eng::Log::Warning("Water " + GetObject().Name() + ": the splash " + _Splash.Path() +
+                          " has no particle effect; splashes show nothing");
+        return;
     }
-    eng::Destroy(effect, life);
+    // A splash is one burst of world-space particles that fly, fade and die at the splash's lifetime
+    // by themselves, so one effect serves all the water's splashes, however many are in the air,
+    // and a splash in a contact hook makes nothing. The template's cap holds for each splash.
+    if (!particles->_WorldSpace || particles->_Looping || particles->_EmissionRate > 0)
+        eng::Log::Warning("Water " + GetObject().Name() + ": the splash " + _Splash.Path() +
+                          " is not a single world-space burst; each splash shows only its burst");
+    particles->Stop(true);
+    m_SplashBurst = std::min(particles->_Burst, particles->_MaxParticles);
+    particles->_MaxParticles = std::numeric_limits<int>::max();
+    particles->Reserve(m_SplashBurst * SplashesReserved);
+    m_SplashEffect = particles;
+    m_SplashRoot = effect;
+}
+
+eng::ParticleSystem* Water::SplashEffect() const {
+    return m_SplashEffect.Get();
+}
+
+void Water::SpawnSplash(int node, float vx, float vy, float life) {
+    eng::ParticleSystem* particles = m_SplashEffect.Get();
+    eng::Object* effect = m_SplashRoot.Get();
+    if (!particles || !effect) return;
+    size_t u = size_t(node);
+    effect->GetTransform().SetPosition(GetTransform().TransformPoint({_NodeXs[u], _NodeYs[u] - 0.5f, 0}));
+    effect->GetTransform().SetRotation(
+        eng::Quaternion::Euler(std::clamp(vx * 45, -75.0f, 75.0f) - 90, 90, -90));
+    particles->_StartColor = _Color;
+    particles->_StartLifetime = life;
+    float speed = std::abs(vy * 2.5f) + 1;
+    particles->_StartSpeed = speed * speed + 5;
+    if (m_Renderer) {
+        particles->_SortingLayer = m_Renderer->_SortingLayer;
+        particles->_SortingOrder = m_Renderer->_SortingOrder;
+    }
+    particles->Emit(m_SplashBurst);
 }
 
 eng::Object* Water::PlayClip(const std::shared_ptr<eng::AudioClip>& clip, float volume) {
     if (!clip) return nullptr;
-    eng::Object* holder = eng::Object::Create("Audio:" + clip->Name(), &GetObject());
-    auto* source = holder->AddComponent<eng::AudioSource>();
-    source->SetClip(clip);
-    source->SetVolume(volume);
-    source->Play();
-    eng::Destroy(holder, clip->Length());
-    return holder;
+    eng::AudioSource* source = m_Sounds.Play(GetObject(), clip->Name(), clip, volume, 1);
+    return source ? &source->GetObject() : nullptr;
 }
 
 // ---- Floating objects ------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/core/OneShotSounds.h"
 #include "game/levels/WaterKinds.h"
+#include "game/levels/ropes/ObjectPool.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@ class Collider2D;
 class Mesh;
 class MeshRenderer;
 class Object;
+class ParticleSystem;
 class Rigidbody2D;
 } // namespace eng
 class FloatingObject;
@@ -72,7 +75,11 @@ public:
     void RemoveDetectors();
 
     void Awake() override { Initialize(); }
+    /// Checks the stored shape and makes the splash effect ready (not in Awake, which the authoring
+    /// tool runs too: it must never be stored with a level).
     void Start() override;
+    /// Switches off the sounds that have played.
+    void Update() override;
     void Initialize();
     /// One physics step of the surface and of what floats in it.
     void FixedUpdate() override;
@@ -98,6 +105,9 @@ public:
     /// Floating objects now in the water.
     int FloaterCount() const { return int(m_Floaters.size()); }
     bool Simulating() const { return m_Valid; }
+    /// The one effect every splash of this water bursts from (made at start); nullptr without a
+    /// splash template.
+    eng::ParticleSystem* SplashEffect() const;
     /// Why a body cannot be shaped or simulated; empty when it can.
     std::string GeometryFault() const;
     /// The index nearest to `t`, halves going to the even neighbour.
@@ -116,6 +126,7 @@ private:
     void EnsureTriggers();
     eng::Object* PlayClip(const std::shared_ptr<eng::AudioClip>& clip, float volume);
     void SpawnSplash(int node, float vx, float vy, float life);
+    void MakeSplashEffect();
     void PushVertices(int from, int to);
     Floater* FindFloater(const eng::Object& object);
     void DropGoneFloaters();
@@ -135,4 +146,10 @@ private:
     std::vector<float> m_IdleForces;
     std::vector<float> m_SpreadLeft, m_SpreadRight;
     bool m_Valid = false;
+    /// Splashes the effect has room for from the start; more make room as they come.
+    static constexpr int SplashesReserved = 64;
+    eng::Ref<eng::ParticleSystem> m_SplashEffect;
+    eng::Ref<eng::Object> m_SplashRoot; // the copy of the template, placed for each splash
+    int m_SplashBurst = 0;              // particles a splash bursts into
+    OneShotSounds m_Sounds;
 };

@@ -92,14 +92,50 @@ TEST_F(MgrAudioTest, NonLoopingKeyedSoundReleasesItselfAndCanBeAskedForAgain) {
     EXPECT_TRUE(first->IsPlaying());
     EXPECT_EQ(audio->PlayKeyed("beep", 1.0f), first.Get());
     engine.RunFor(0.15f);
-    EXPECT_FALSE(first);
+    // Released: no longer keyed, silent and switched off, waiting for the name's next request.
     EXPECT_FALSE(audio->Keyed("beep"));
     EXPECT_TRUE(Sounds().empty());
+    EXPECT_FALSE(first->IsPlaying());
+    engine.Step();
+    EXPECT_FLOAT_EQ(MixedPeak(), 0.0f);
 
-    eng::AudioSource* second = audio->PlayKeyed("beep", 1.0f);
+    // Asked for again, with other settings: the same object plays the clip from its start, as asked.
+    eng::AudioSource* second = audio->PlayKeyed("beep", false, 0.4f, 1.5f);
     ASSERT_TRUE(second);
+    EXPECT_EQ(second, first.Get());
     EXPECT_TRUE(second->IsPlaying());
+    EXPECT_LT(second->Time(), 0.001f);
+    EXPECT_FLOAT_EQ(second->Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(second->Pitch(), 1.5f);
+    EXPECT_EQ(audio->Keyed("beep"), second);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Audio:beep"});
+    EXPECT_EQ(engine.CountTraced("sound", "beep volume=0.4 pitch=1.5 keyed"), 1);
+    engine.Step();
+    EXPECT_NEAR(MixedPeak(), 0.2f, 0.01f);
+    // It releases itself again after its (faster) clip, and a third request takes it once more.
+    engine.RunFor(0.2f);
+    EXPECT_FALSE(audio->Keyed("beep"));
+    EXPECT_EQ(audio->PlayKeyed("beep", 1.0f), first.Get());
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"Audio:beep"});
+}
+
+TEST_F(MgrAudioTest, ReleasesAreCarriedOutInTheirTimeWhateverWasKeyedWhenAskedFor) {
+    audio->ReleaseKeyed("tone", 0.5f); // before the name is keyed at all
+    eng::AudioSource* loop = audio->PlayKeyed("tone", true, 1, 1);
+    engine.RunFor(0.1f);
+    EXPECT_EQ(audio->Keyed("tone"), loop);
+    audio->ReleaseKeyed("tone", 0.05f);
+    audio->ReleaseKeyed("tone", 0.05f); // twice: once is enough
+    engine.RunFor(0.1f);
+    EXPECT_FALSE(audio->Keyed("tone"));
+    EXPECT_FALSE(loop->IsPlaying());
+
+    EXPECT_EQ(audio->PlayKeyed("tone", true, 1, 1), loop);
+    engine.RunFor(0.2f);
+    EXPECT_TRUE(loop->IsPlaying());
+    engine.RunFor(0.2f); // the release asked for first is due at 0.5 s
+    EXPECT_FALSE(audio->Keyed("tone"));
+    EXPECT_FALSE(loop->IsPlaying());
 }
 
 TEST_F(MgrAudioTest, OneShotsOverlapAndEachRemovesItselfWhenItEnds) {
@@ -196,11 +232,13 @@ TEST_F(MgrAudioTest, ReleaseWithNoDelayEndsAKeyedLoopOnTheNextFrame) {
     eng::Ref<eng::AudioSource> loop = audio->PlayKeyed("tone", true, 1, 1);
     audio->ReleaseKeyed("unknown", 0); // nothing to release: nothing happens
     audio->ReleaseKeyed("tone", 0);
-    EXPECT_TRUE(loop);
+    EXPECT_EQ(audio->Keyed("tone"), loop.Get()); // not in the frame it was asked for
     engine.Step(2);
-    EXPECT_FALSE(loop);
     EXPECT_FALSE(audio->Keyed("tone"));
+    EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_TRUE(Sounds().empty());
     EXPECT_FLOAT_EQ(MixedPeak(), 0.0f);
+    EXPECT_FALSE(audio->Keyed("unknown"));
 }
 
 TEST_F(MgrAudioTest, KeyedSoundDestroyedFromOutsideIsReplacedOnTheNextRequest) {

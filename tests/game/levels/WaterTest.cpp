@@ -2,13 +2,16 @@
 // near the camera, idle waves, splashes, floating objects and the levitation zone's car filter.
 #include "game/levels/Water.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/HeapCounter.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/levels/FloatingObject.h"
 #include "game/levels/WaterDetector.h"
 #include "tests/support/TestEngine.h"
@@ -321,13 +324,60 @@ TEST_F(WaterTest, LiftGrowsLinearlyWithDepth) {
                 0.02f);
 }
 
+// Every splash bursts from the water's one effect, made when the water starts: as many splashes as
+// come, each where it falls in, gone after its lifetime, and none of it built in the contact hook.
+TEST_F(WaterTest, SplashesBurstWhereTheyFallInFromOneEffectMadeAtStart) {
+    Water* w = MakeWater(); // 10 x 4 at the origin: the surface at y 2, a node every 0.5
+    w->_Splash = eng::Asset<eng::Template>("Prefabs/Levels/Water/Splash");
+    w->_SplashRate = 1;
+    ASSERT_TRUE(w->Build());
+    EXPECT_EQ(w->SplashEffect(), nullptr) << "made when the water starts, never by the authoring step";
+    Steps(1);
+    eng::ParticleSystem* effect = w->SplashEffect();
+    ASSERT_NE(effect, nullptr);
+    const int burst = effect->_Burst;
+    ASSERT_GT(burst, 0);
+    const size_t children = w->GetTransform().Children().size();
+    // Where a splash's particles are, right after it: the node's surface point half a unit down.
+    auto splashAt = [&](float x) {
+        w->Splash(x, {0, -10});
+        return effect->WorldBounds();
+    };
+    auto near = [](eng::Rect r, float x, float y) {
+        return std::abs(r.x + r.w / 2 - x) < 0.05f && std::abs(r.y + r.h / 2 - y) < 0.05f;
+    };
+    EXPECT_TRUE(near(splashAt(-3), -3, 1.5f));
+    // Three more in one step, more than one effect's own cap holds: all of them show.
+    splashAt(0);
+    splashAt(1.5f);
+    eng::Rect all = splashAt(4);
+    EXPECT_EQ(effect->ParticleCount(), 4 * burst);
+    EXPECT_NEAR(all.x + all.w / 2, 0.5f, 0.05f); // from x -3 to 4
+    EXPECT_EQ(w->GetTransform().Children().size(), children);
+
+    // A splash (vertical speed 1 after scaling) lives 0.5 + 4 s; then the next one comes from the
+    // same effect, at its own place, and allocates nothing.
+    engine.RunFor(4.6f, eng::Time::FixedDeltaTime);
+    EXPECT_EQ(effect->ParticleCount(), 0);
+    const long long before = eng::HeapCounter::ThisThread();
+    eng::Rect again = splashAt(2);
+    const long long made = eng::HeapCounter::ThisThread() - before;
+    EXPECT_TRUE(near(again, 2, 1.5f));
+    EXPECT_EQ(effect->ParticleCount(), burst);
+    EXPECT_EQ(w->SplashEffect(), effect);
+    EXPECT_EQ(w->GetTransform().Children().size(), children);
+    if (eng::HeapCounter::Counting()) {
+        EXPECT_EQ(made, 0);
+    }
+}
+
 TEST_F(WaterTest, EntrySoundHoldersGoAfterTheirClip) {
     Water* w = MakeWater();
     w->_IntoWaterAudio = eng::Asset<eng::AudioClip>(
         eng::AudioClip::FromSamples("plop", 8000, 1, std::vector<float>(800, 0.1f))); // 0.1 s
     ASSERT_TRUE(w->Build());
     // A floater whose own object has no body (its body is the parent's) plays the sound on each
-    // contact but is not admitted; none of the sound holders stays.
+    // contact but is not admitted; no sound holder stays on once its clip has played.
     Object* raft = Object::Create("Raft");
     raft->AddComponent<eng::Rigidbody2D>()->SetGravityScale(0);
     Object* reed = Object::Create("Reed", raft);
@@ -337,7 +387,7 @@ TEST_F(WaterTest, EntrySoundHoldersGoAfterTheirClip) {
     auto holders = [&] {
         int n = 0;
         for (eng::Transform* ch : w->GetTransform().Children())
-            if (ch->GetObject().Name().starts_with("Audio:")) ++n;
+            if (ch->GetObject().Name().starts_with("Audio:") && ch->GetObject().ActiveSelf()) ++n;
         return n;
     };
     EXPECT_EQ(w->FloaterCount(), 0);
