@@ -516,10 +516,19 @@ Image PictureBackdrop() {
     return img;
 }
 
-Image Loading() {
-    Image img(1024, 768);
+// The "Loading" scene is laid out on a 1024 x 768 picture (100 pixels a unit, centred on the
+// camera) but kept as pieces: it is on screen while a level's sheets come in, so it must cost little.
+constexpr int LoadingW = 1024, LoadingH = 768;
+// Rows of the ground's wavy edge (its line included); above is sky only, below green only.
+constexpr int LoadingEdgeTop = 504, LoadingEdgeBottom = 576;
+// The part of the picture the car and its shadow cover.
+constexpr int LoadingCarX = 292, LoadingCarY = 360, LoadingCarW = 440, LoadingCarH = 236;
+
+/// The sky and the ground of the "Loading" picture, without the car and the dots.
+Image LoadingBackdrop() {
+    Image img(LoadingW, LoadingH);
     cairo_t* cr = img.Cr();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 768);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, LoadingH);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.82, 1.0);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.95, 1.0);
     cairo_set_source(cr, g);
@@ -536,11 +545,48 @@ Image Loading() {
             cairo_close_path(k);
         },
         pal::Green, LineWorld);
-    DrawCarThumbnail(cr, 0, 512, 470, 420);
-    for (int i = 0; i < 3; ++i)
-        FillShaded(
-            cr, [i](cairo_t* k) { Circle(k, 452 + 60.0 * i, 660, 16); }, pal::Yellow, LineThin + 1);
     return img;
+}
+
+/// Rows [top, top + h) of columns [left, left + w) of `from`, every `step`th row.
+Image CutOut(const Image& from, int left, int top, int w, int h, int step = 1) {
+    Image piece(w, (h + step - 1) / step);
+    for (int row = 0; row * step < h; ++row) {
+        cairo_save(piece.Cr());
+        cairo_rectangle(piece.Cr(), 0, row, w, 1);
+        cairo_clip(piece.Cr());
+        cairo_set_source_surface(piece.Cr(), from.Surface(), -left, row - top - row * step);
+        cairo_paint(piece.Cr());
+        cairo_restore(piece.Cr());
+    }
+    return piece;
+}
+
+Atlas Loading() {
+    Atlas sheet("Textures/UI/Loading");
+    sheet.SetNote("The \"Loading\" scene's picture in pieces, laid out on 1024 x 768 by the scene: Sky (a "
+                  "column of the sky's colours, one row in four, stretched across), EdgeLeft and EdgeRight "
+                  "(the ground's wavy edge, each a little over half of the width), Ground (the green below "
+                  "it, stretched), "
+                  "Car (the red car with its driver and shadow) and Dot (one of the three dots).");
+    const Image backdrop = LoadingBackdrop();
+    // The pieces overlap a little, the sky and the green under the opaque edge and the two halves of
+    // the edge over each other, so that no seam shows where a filtered border meets the next piece.
+    constexpr int Overlap = 8;
+    // The sky changes by less than a step of colour in four rows: a quarter of them is enough.
+    sheet.Add("Sky", CutOut(backdrop, 0, 0, 4, LoadingEdgeTop + Overlap, 4));
+    const int edgeH = LoadingEdgeBottom - LoadingEdgeTop, halfW = LoadingW / 2 + Overlap / 2;
+    sheet.Add("EdgeLeft", CutOut(backdrop, 0, LoadingEdgeTop, halfW, edgeH));
+    sheet.Add("EdgeRight", CutOut(backdrop, LoadingW - halfW, LoadingEdgeTop, halfW, edgeH));
+    sheet.Add("Ground", CutOut(backdrop, 0, LoadingH - 4, 4, 4));
+    Image car(LoadingCarW, LoadingCarH);
+    DrawCarThumbnail(car.Cr(), 0, 512 - LoadingCarX, 470 - LoadingCarY, 420);
+    sheet.Add("Car", std::move(car));
+    Image dot(40, 40);
+    FillShaded(
+        dot.Cr(), [](cairo_t* k) { Circle(k, 20, 20, 16); }, pal::Yellow, LineThin + 1);
+    sheet.Add("Dot", std::move(dot));
+    return sheet;
 }
 
 } // namespace
@@ -624,7 +670,7 @@ void DrawUi(Output& out) {
     popups.Add("StoreAmazon", StoreBadge(pal::Orange));
     popups.Add("StoreHuaWei", StoreBadge(pal::Red));
     out.Save(popups);
-    out.Picture("Textures/UI/Loading", Loading(), "the \"Loading\" scene's picture");
+    out.Save(Loading());
     out.Picture("Textures/UI/PictureBackdrop", PictureBackdrop(), "the backdrop of a saved car picture");
 }
 
