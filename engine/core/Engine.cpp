@@ -181,6 +181,8 @@ void Engine::Frame(float realDelta) {
     Time::PublishTime();
     Time::s.realTime += realDelta;
 
+    // A scene built at the end of the last frame starts before this frame's touches go out to it.
+    RunStarts();
     for (auto& s : m_Systems)
         s->BeginFrame();
     m_Scenes.ProcessPending();
@@ -211,6 +213,9 @@ void Engine::Frame(float realDelta) {
         }
     }
     FlushDestroyed();
+    // A scene loaded in the background is built once this frame was drawn: its first drawn frame
+    // does not also carry building it.
+    m_Scenes.ActivateAllowed();
     static const std::string NoScene = "none";
     FrameStats::EndFrame(m_Scenes.ActiveScene() ? m_Scenes.ActiveScene()->Name() : NoScene);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/ScenePreload.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/net/HttpRequest.h"
 
@@ -86,33 +87,42 @@ void SceneManager::ProcessPending() {
             Log::Error("Scene '" + name + "' couldn't be loaded");
     }
     for (size_t i = 0; i < m_Async.size();) {
+        AsyncLoad& op = *m_Async[i];
+        if (!op.m_Installed && Prepare(op) && op.m_Failed) {
+            m_Async.erase(m_Async.begin() + long(i));
+            continue;
+        }
+        if (op.m_Installed && op.m_InstalledFrame < 0) op.m_InstalledFrame = Time::FrameCount();
+        ++i;
+    }
+}
+
+void SceneManager::ActivateAllowed() {
+    for (size_t i = 0; i < m_Async.size(); ++i) {
         auto op = m_Async[i];
-        if (!op->m_Installed) {
-            if (!Prepare(*op)) {
-                ++i;
-                continue;
-            }
-            if (op->m_Failed) {
-                m_Async.erase(m_Async.begin() + long(i));
-                continue;
-            }
-            // Activation never happens in the frame the load finished on: a held load shows its
-            // 0.9 to the code that polls it.
-            ++i;
+        // Never in the frame whose start took the last uploads: that frame is busy enough, and a
+        // held load shows its 0.9 to the code that polls it.
+        if (!op->m_Installed || op->m_InstalledFrame >= Time::FrameCount() || !op->allowSceneActivation)
             continue;
-        }
-        if (!op->allowSceneActivation) {
-            ++i;
-            continue;
-        }
         m_Async.erase(m_Async.begin() + long(i));
-        std::shared_ptr<ScenePreload> preload = std::move(op->m_Preload);
-        op->m_Failed = !ActivateScene(op->m_Name, *preload->Document());
-        if (!op->m_Failed) m_ActivePreload = std::move(preload);
-        op->m_Progress = 1;
-        op->m_Done = true;
+        Activate(*op);
         return; // one scene per frame
     }
+}
+
+void SceneManager::Activate(AsyncLoad& op) {
+    std::shared_ptr<ScenePreload> preload = std::move(op.m_Preload);
+    std::string why;
+    std::unique_ptr<nlohmann::json> doc = preload->TakeParsedDocument(why);
+    if (doc) {
+        op.m_Failed = !ActivateParsed(op.m_Name, *doc);
+    } else {
+        Log::Error("Scene '" + op.m_Name + "' " + why + ": not loaded");
+        op.m_Failed = true;
+    }
+    if (!op.m_Failed) m_ActivePreload = std::move(preload);
+    op.m_Progress = 1;
+    op.m_Done = true;
 }
 
 bool SceneManager::Prepare(AsyncLoad& op) {
@@ -155,6 +165,10 @@ bool SceneManager::ActivateScene(const std::string& name, const std::string& doc
         Log::Error("Scene '" + name + "' " + why + ": not loaded");
         return false;
     }
+    return ActivateParsed(name, doc);
+}
+
+bool SceneManager::ActivateParsed(const std::string& name, const nlohmann::json& doc) {
     if (!DocumentReader::IsScene(doc)) {
         Log::Error("Scene '" + name + "' is not a scene document (" + DescribeValue(doc) + "): not loaded");
         return false;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,12 @@ private:
     int m_Handle;
 };
 
-/// A background scene load: the document, and every picture and sound the scene names, are read
-/// and decoded on worker threads, then cached (pictures uploaded) over a few frames. Progress runs
-/// 0..0.9 until all is in; it stays at 0.9 while activation is held and becomes 1 once the scene was
-/// activated, which then only builds its objects.
+/// A background scene load: the document, and every picture and sound the scene names, are read,
+/// parsed and decoded on worker threads, then cached (pictures uploaded) over a few frames. Progress
+/// runs 0..0.9 until all is in; it stays at 0.9 while activation is held and becomes 1 once the scene
+/// was activated, which then only builds its objects. The scene is built at the end of a frame,
+/// after that frame drew the scene before it, so that its first drawn frame is not also the one
+/// that builds it (and its components' Start runs at the beginning of that first frame).
 class AsyncLoad {
 public:
     float Progress() const { return m_Progress; }
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<ScenePreload> m_Preload;
     bool m_Read = false;
     bool m_Installed = false;
+    long long m_InstalledFrame = -1; // the frame whose start took the last uploads
 };
 
 class SceneManager {
@@ -84,8 +88,12 @@ public:
     /// Raised once a loaded scene's objects were created and activated.
     Event<Scene&> SceneLoaded{"SceneLoaded"};
 
-    /// Engine: performs pending loads whose time has come (start of frame).
+    /// Engine, at the start of a frame: performs a pending immediate load and moves background
+    /// loads on (uploads a frame's budget of their pictures).
     void ProcessPending();
+    /// Engine, at the end of a frame (after drawing): builds at most one background load whose
+    /// activation is allowed and that was ready before this frame began.
+    void ActivateAllowed();
     /// Builds a scene from a document now (tests, and the pending loads). A document that cannot be
     /// a scene (not JSON, not an object or list, nested too deeply) is refused with an error and
     /// the loaded scenes stay: false.
@@ -94,6 +102,10 @@ public:
 private:
     /// Advances a background load; true once it can be activated (or failed and was dropped).
     bool Prepare(AsyncLoad& op);
+    /// Builds the scene of a background load from the document its worker parsed.
+    void Activate(AsyncLoad& op);
+    /// Builds a scene from a parsed document, refusing one that is no scene.
+    bool ActivateParsed(const std::string& name, const nlohmann::json& doc);
     void UnloadAll();
     SceneSource m_Source;
     std::unique_ptr<Scene> m_Persistent;

@@ -81,14 +81,21 @@ const std::optional<std::string>& ScenePreload::Document() {
     return m_Document;
 }
 
+std::unique_ptr<nlohmann::json> ScenePreload::TakeParsedDocument(std::string& error) {
+    error = m_ParseError;
+    return std::move(m_Parsed);
+}
+
 void ScenePreload::Run(std::string sceneName, SceneSource source) {
     Log::HoldOnThisThread(&m_HeldLog);
     m_Document = source ? source(sceneName) : std::nullopt;
     if (m_Document) {
-        nlohmann::json doc;
-        std::string why;
+        auto doc = std::make_unique<nlohmann::json>();
         // A document that is no scene is refused by the activation, with the reason; nothing to find.
-        if (DocumentReader::Parse(*m_Document, doc, why)) Walk(&doc);
+        if (DocumentReader::Parse(*m_Document, *doc, m_ParseError)) {
+            Walk(doc.get());
+            m_Parsed = std::move(doc);
+        }
         DecodeAll();
     }
     Log::HoldOnThisThread(nullptr);

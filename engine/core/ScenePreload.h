@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,6 +59,9 @@ public:
     void Wait();
     /// The scene document; nothing when it could not be read. Only once Finished().
     const std::optional<std::string>& Document();
+    /// The document as the worker parsed it, handed over once (the main thread only builds from
+    /// it); nothing when it was not read or is no JSON, and then `error` says why. Once Finished().
+    std::unique_ptr<nlohmann::json> TakeParsedDocument(std::string& error);
     /// Main thread, once Finished(): caches and prepares the decoded content, about one frame's
     /// budget per call; true once everything is in.
     bool Install(std::size_t budgetBytes = FrameBudgetBytes);
@@ -99,6 +103,8 @@ private:
     std::future<void> m_Work;
     std::atomic<bool> m_Finished{false};
     std::optional<std::string> m_Document;
+    std::unique_ptr<nlohmann::json> m_Parsed;
+    std::string m_ParseError;
     // Worker state, handed to the main thread when finished.
     std::map<std::string, std::vector<std::string>> m_TypePreloads;
     std::map<std::string, std::map<std::string, std::vector<int>>> m_TypePicks;
