@@ -13,7 +13,7 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 }
 } // namespace
 
-float PolygonTriangulator::SignedArea2(const std::vector<Vector2>& points) {
+float PolygonTriangulator::SignedArea2(std::span<const Vector2> points) {
     float area = 0;
     for (size_t i = 0, n = points.size(); i < n; ++i) {
         Vector2 a = points[i], b = points[(i + 1) % n];
@@ -22,7 +22,7 @@ float PolygonTriangulator::SignedArea2(const std::vector<Vector2>& points) {
     return area;
 }
 
-bool PolygonTriangulator::IsConvex(const std::vector<Vector2>& points) {
+bool PolygonTriangulator::IsConvex(std::span<const Vector2> points) {
     size_t n = points.size();
     if (n < 3) return false;
     float sign = 0;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace eng {
 
@@ -23,7 +24,7 @@ constexpr float WeldDistance = 0.5f * b2_linearSlop;
 constexpr float MinArea = 1e-5f;
 
 /// Drops points that coincide with the one before (and the last with the first when `closed`).
-std::vector<Vector2> Welded(const std::vector<Vector2>& in, float distance, bool closed) {
+std::vector<Vector2> Welded(std::span<const Vector2> in, float distance, bool closed) {
     std::vector<Vector2> out;
     out.reserve(in.size());
     for (Vector2 p : in)
@@ -34,15 +35,32 @@ std::vector<Vector2> Welded(const std::vector<Vector2>& in, float distance, bool
     return out;
 }
 
-b2Fixture* AddPolygon(b2Body& body, const b2FixtureDef& base, const std::vector<Vector2>& points) {
-    std::vector<Vector2> pts = Welded(points, WeldDistance * 2, true);
-    if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return nullptr;
-    if (std::fabs(PolygonTriangulator::SignedArea2(pts)) * 0.5f < MinArea) return nullptr;
+/// Welds a closed outline of up to b2_maxPolygonVertices points into `out` without the heap; the count.
+size_t WeldedSmall(std::span<const Vector2> in, Vector2* out) {
+    size_t count = 0;
+    for (Vector2 p : in)
+        if (count == 0 || Vector2::Distance(out[count - 1], p) > WeldDistance * 2) out[count++] = p;
+    while (count > 1 && Vector2::Distance(out[0], out[count - 1]) <= WeldDistance * 2)
+        --count;
+    return count;
+}
+
+// Parts that move on their body are made again inside a step, so a small piece stays on the stack.
+b2Fixture* AddPolygon(b2Body& body, const b2FixtureDef& base, std::span<const Vector2> points) {
+    if (points.size() > b2_maxPolygonVertices) {
+        std::vector<Vector2> welded = Welded(points, WeldDistance * 2, true);
+        if (welded.size() > b2_maxPolygonVertices) return nullptr;
+        return AddPolygon(body, base, welded);
+    }
+    Vector2 pts[b2_maxPolygonVertices];
+    const size_t count = WeldedSmall(points, pts);
+    if (count < 3) return nullptr;
+    if (std::fabs(PolygonTriangulator::SignedArea2({pts, count})) * 0.5f < MinArea) return nullptr;
     b2Vec2 v[b2_maxPolygonVertices];
-    for (size_t i = 0; i < pts.size(); ++i)
+    for (size_t i = 0; i < count; ++i)
         v[i] = ToB2(pts[i]);
     b2PolygonShape shape;
-    shape.Set(v, int32(pts.size()));
+    shape.Set(v, int32(count));
     b2FixtureDef def = base;
     def.shape = &shape;
     return body.CreateFixture(&def);
@@ -58,7 +76,7 @@ void AddOutline(b2Body& body, const b2FixtureDef& base, const std::vector<Vector
     }
     std::vector<int> tris = PolygonTriangulator::Triangulate(pts);
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-        std::vector<Vector2> tri{pts[size_t(tris[i])], pts[size_t(tris[i + 1])], pts[size_t(tris[i + 2])]};
+        const Vector2 tri[3]{pts[size_t(tris[i])], pts[size_t(tris[i + 1])], pts[size_t(tris[i + 2])]};
         if (b2Fixture* f = AddPolygon(body, base, tri)) out.push_back(f);
     }
 }
@@ -91,7 +109,7 @@ std::vector<Vector2> Mapped(const std::vector<Vector2>& local, Vector2 offset, c
     return out;
 }
 
-bool AllSane(const std::vector<Vector2>& points) {
+bool AllSane(std::span<const Vector2> points) {
     return std::all_of(points.begin(), points.end(),
                        [](Vector2 p) { return PhysicsLimits::Within(p, PhysicsLimits::MaxCoordinate); });
 }
@@ -116,8 +134,8 @@ bool CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, 
     switch (collider.Shape()) {
     case ColliderShape2D::Box: {
         Vector2 h = static_cast<const BoxCollider2D&>(collider).Size() * 0.5f;
-        std::vector<Vector2> corners =
-            Mapped({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, offset, m);
+        const Vector2 corners[4]{m.Apply(Vector2{-h.x, -h.y} + offset), m.Apply(Vector2{h.x, -h.y} + offset),
+                                 m.Apply(Vector2{h.x, h.y} + offset), m.Apply(Vector2{-h.x, h.y} + offset)};
         if (!AllSane(corners)) return false;
         if (b2Fixture* f = AddPolygon(body, def, corners)) out.push_back(f);
         break;
@@ -126,7 +144,7 @@ bool CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, 
         float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         float radius = std::fabs(static_cast<const CircleCollider2D&>(collider).Radius()) * scale;
         Vector2 centre = m.Apply(offset);
-        if (!Within(radius, PhysicsLimits::MaxCoordinate) || !AllSane({centre})) return false;
+        if (!Within(radius, PhysicsLimits::MaxCoordinate) || !AllSane({&centre, 1})) return false;
         if (radius < b2_linearSlop) break;
         b2CircleShape circle;
         circle.m_p = ToB2(centre);
@@ -136,8 +154,19 @@ bool CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, 
         break;
     }
     case ColliderShape2D::Polygon: {
-        std::vector<Vector2> points =
-            Mapped(static_cast<const PolygonCollider2D&>(collider).Points(), offset, m);
+        const std::vector<Vector2>& local = static_cast<const PolygonCollider2D&>(collider).Points();
+        if (local.size() <= b2_maxPolygonVertices) {
+            Vector2 mapped[b2_maxPolygonVertices], welded[b2_maxPolygonVertices];
+            for (size_t i = 0; i < local.size(); ++i)
+                mapped[i] = m.Apply(local[i] + offset);
+            if (!AllSane({mapped, local.size()})) return false;
+            const size_t count = WeldedSmall({mapped, local.size()}, welded);
+            if (count >= 3 && PolygonTriangulator::IsConvex({welded, count})) {
+                if (b2Fixture* f = AddPolygon(body, def, {welded, count})) out.push_back(f);
+                break;
+            }
+        }
+        std::vector<Vector2> points = Mapped(local, offset, m);
         if (!AllSane(points)) return false;
         AddOutline(body, def, points, out);
         break;

@@ -1,5 +1,6 @@
 // Rigid bodies: forces in world and own axes, mass, body kinds, pose write-back and teleports, and
 // which body a collider moves with.
+#include "engine/core/HeapCounter.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -348,6 +349,30 @@ TEST_F(BodyTest, AConcaveOutlineKeepsItsNotch) {
     Object* ball = Ball("Ball", {0, 5}, 0.4f);
     Steps(100);
     EXPECT_NEAR(ball->GetTransform().Position().y, 1.4f, 0.05f) << "fell into the notch, onto its floor";
+}
+
+// A lift's parts move on their body while a level runs, so their fixtures are made again inside a
+// step: boxes and convex outlines (a doubled corner welded away) take no heap block there.
+TEST_F(BodyTest, PartsMovedOnTheirBodyAreRebuiltWithoutHeapBlocks) {
+    Object* lift = Box("Lift", {0, 0}, {4, 0.5f}, eng::RigidbodyType2D::Kinematic);
+    Object* rail = Box("Rail", {0, 0}, {0.5f, 1}, eng::RigidbodyType2D::Static, false);
+    Object* wedge = eng::Object::Create("Wedge");
+    wedge->AddComponent<eng::PolygonCollider2D>()->SetPoints(
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+    rail->GetTransform().SetParent(&lift->GetTransform(), false);
+    wedge->GetTransform().SetParent(&lift->GetTransform(), false);
+    Steps(3);
+    rail->GetTransform().SetLocalPosition({-1.5f, 1, 0});
+    wedge->GetTransform().SetLocalPosition({1.5f, 1, 0});
+    const long long before = eng::HeapCounter::ThisThread();
+    Steps(1);
+    const long long made = eng::HeapCounter::ThisThread() - before;
+    if (eng::HeapCounter::Counting()) {
+        EXPECT_EQ(made, 0);
+    }
+    EXPECT_EQ(eng::Physics2D::OverlapPoint({-1.5f, 1.2f}), rail->GetComponent<eng::Collider2D>());
+    EXPECT_EQ(eng::Physics2D::OverlapPoint({1.5f, 1.2f}), wedge->GetComponent<eng::Collider2D>());
+    EXPECT_EQ(eng::Physics2D::OverlapPoint({0, 1.2f}), nullptr);
 }
 
 } // namespace
