@@ -38,7 +38,7 @@ bool PolygonTriangulator::IsConvex(std::span<const Vector2> points) {
 }
 
 // Ear clipping: fine for the few dozen corners a collider outline has.
-std::vector<int> PolygonTriangulator::Triangulate(const std::vector<Vector2>& points) {
+std::vector<int> PolygonTriangulator::Triangulate(std::span<const Vector2> points) {
     std::vector<int> out;
     int n = int(points.size());
     if (n < 3) return out;

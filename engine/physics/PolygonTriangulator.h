@@ -14,7 +14,7 @@ public:
     static bool IsConvex(std::span<const Vector2> points);
     /// Indices into `points`, three a triangle, each counter-clockwise; empty when the outline has
     /// fewer than three usable corners.
-    static std::vector<int> Triangulate(const std::vector<Vector2>& points);
+    static std::vector<int> Triangulate(std::span<const Vector2> points);
 };
 
 } // namespace eng

@@ -23,37 +23,30 @@ namespace {
 constexpr float WeldDistance = 0.5f * b2_linearSlop;
 constexpr float MinArea = 1e-5f;
 
-/// Drops points that coincide with the one before (and the last with the first when `closed`).
-std::vector<Vector2> Welded(std::span<const Vector2> in, float distance, bool closed) {
-    std::vector<Vector2> out;
-    out.reserve(in.size());
-    for (Vector2 p : in)
-        if (out.empty() || Vector2::Distance(out.back(), p) > distance) out.push_back(p);
-    if (closed)
-        while (out.size() > 1 && Vector2::Distance(out.front(), out.back()) <= distance)
-            out.pop_back();
-    return out;
-}
-
-/// Welds a closed outline of up to b2_maxPolygonVertices points into `out` without the heap; the count.
-size_t WeldedSmall(std::span<const Vector2> in, Vector2* out) {
+/// Writes `in` to `out` without points that coincide with the one before (nor the last with the first
+/// when `closed`); the count written. `out` has room for all of `in` and may be on the stack.
+size_t WeldInto(std::span<const Vector2> in, float distance, bool closed, Vector2* out) {
     size_t count = 0;
     for (Vector2 p : in)
-        if (count == 0 || Vector2::Distance(out[count - 1], p) > WeldDistance * 2) out[count++] = p;
-    while (count > 1 && Vector2::Distance(out[0], out[count - 1]) <= WeldDistance * 2)
-        --count;
+        if (count == 0 || Vector2::Distance(out[count - 1], p) > distance) out[count++] = p;
+    if (closed)
+        while (count > 1 && Vector2::Distance(out[0], out[count - 1]) <= distance)
+            --count;
     return count;
 }
 
-// Parts that move on their body are made again inside a step, so a small piece stays on the stack.
+std::vector<Vector2> Welded(std::span<const Vector2> in, float distance, bool closed) {
+    std::vector<Vector2> out(in.size());
+    out.resize(WeldInto(in, distance, closed, out.data()));
+    return out;
+}
+
+// Parts that move on their body are made again inside a step, so a piece stays on the stack. Every
+// caller hands over at most b2_maxPolygonVertices points.
 b2Fixture* AddPolygon(b2Body& body, const b2FixtureDef& base, std::span<const Vector2> points) {
-    if (points.size() > b2_maxPolygonVertices) {
-        std::vector<Vector2> welded = Welded(points, WeldDistance * 2, true);
-        if (welded.size() > b2_maxPolygonVertices) return nullptr;
-        return AddPolygon(body, base, welded);
-    }
+    if (points.size() > b2_maxPolygonVertices) return nullptr;
     Vector2 pts[b2_maxPolygonVertices];
-    const size_t count = WeldedSmall(points, pts);
+    const size_t count = WeldInto(points, WeldDistance * 2, true, pts);
     if (count < 3) return nullptr;
     if (std::fabs(PolygonTriangulator::SignedArea2({pts, count})) * 0.5f < MinArea) return nullptr;
     b2Vec2 v[b2_maxPolygonVertices];
@@ -66,9 +59,18 @@ b2Fixture* AddPolygon(b2Body& body, const b2FixtureDef& base, std::span<const Ve
     return body.CreateFixture(&def);
 }
 
-void AddOutline(b2Body& body, const b2FixtureDef& base, const std::vector<Vector2>& points,
+void AddOutline(b2Body& body, const b2FixtureDef& base, std::span<const Vector2> points,
                 std::vector<b2Fixture*>& out) {
-    std::vector<Vector2> pts = Welded(points, WeldDistance * 2, true);
+    // A small outline is welded on the stack: a convex one then needs no heap block at all.
+    Vector2 small[b2_maxPolygonVertices];
+    std::vector<Vector2> large;
+    std::span<const Vector2> pts;
+    if (points.size() <= b2_maxPolygonVertices) {
+        pts = {small, WeldInto(points, WeldDistance * 2, true, small)};
+    } else {
+        large = Welded(points, WeldDistance * 2, true);
+        pts = large;
+    }
     if (pts.size() < 3) return;
     if (pts.size() <= b2_maxPolygonVertices && PolygonTriangulator::IsConvex(pts)) {
         if (b2Fixture* f = AddPolygon(body, base, pts)) out.push_back(f);
@@ -155,18 +157,17 @@ bool CreateFixtures(b2Body& body, const Collider2D& collider, const Affine2& m, 
     }
     case ColliderShape2D::Polygon: {
         const std::vector<Vector2>& local = static_cast<const PolygonCollider2D&>(collider).Points();
+        Vector2 small[b2_maxPolygonVertices];
+        std::vector<Vector2> large;
+        std::span<const Vector2> points;
         if (local.size() <= b2_maxPolygonVertices) {
-            Vector2 mapped[b2_maxPolygonVertices], welded[b2_maxPolygonVertices];
             for (size_t i = 0; i < local.size(); ++i)
-                mapped[i] = m.Apply(local[i] + offset);
-            if (!AllSane({mapped, local.size()})) return false;
-            const size_t count = WeldedSmall({mapped, local.size()}, welded);
-            if (count >= 3 && PolygonTriangulator::IsConvex({welded, count})) {
-                if (b2Fixture* f = AddPolygon(body, def, {welded, count})) out.push_back(f);
-                break;
-            }
+                small[i] = m.Apply(local[i] + offset);
+            points = {small, local.size()};
+        } else {
+            large = Mapped(local, offset, m);
+            points = large;
         }
-        std::vector<Vector2> points = Mapped(local, offset, m);
         if (!AllSane(points)) return false;
         AddOutline(body, def, points, out);
         break;
