@@ -43,7 +43,9 @@ save(obj('ShipStage', comps=[box([15, 3], True)], tag="ShipPos", layer="Trigger"
 # level with the chamber as that fills, so it never stands open over the chamber's wall. It is short,
 # so that its bank is behind the car driving out of the lock slowly, before the rocket on the road.
 L, H = 9.0, 3.5
-GATE_H = 3.2 * 1.3
+# The shut gate stands a little over the full chamber's water (0.88 over the high road).
+GATE_STRETCH = 1.4
+GATE_H = round(3.2 * GATE_STRETCH, 3)
 WATER_H = 4.6
 save(obj('Lock', comps=[
     {"type": "ShuiZha", "_Water": "Water", "_UpTri": "UpTri", "_DownTri": "DownTri", "_Doors": ["Gate"],
@@ -53,7 +55,7 @@ save(obj('Lock', comps=[
     obj('PostRight', [0.8, 4.1, 0], [spr('Post', 3)], scale=[0.6, 2.8, 1]),
     obj('Lintel', [0.3, 8.3, 0], [spr('Deck', 9)], scale=[0.4, 1, 1]),
     obj('Gate', [0.3, 5.6, 0], [box([0.6, GATE_H])], [
-        obj('Picture', comps=[spr('LockDoor', 8)], scale=[1, 1.3, 1])], layer="Terrain"),
+        obj('Picture', comps=[spr('LockDoor', 8)], scale=[1, GATE_STRETCH, 1])], layer="Terrain"),
     obj('Canal', [-3.7, 0.88 - 0.8, 0], template="Prefabs/Levels/Water/Canal"),
     obj('Water', [0, -0.02, 0], children=[
         obj('Surface', [round((0.6 + L + 0.3) / 2, 3), round(0.9 - WATER_H / 2, 3), 0],
