@@ -1,4 +1,5 @@
 // Frame cost of the engine core: many objects with updates and routines, many pending delayed calls.
+// Frames are not drawn: a screen clear would outweigh what is measured.
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -26,7 +27,7 @@ private:
 };
 
 void BM_ThousandObjectsUpdateAndRoutine(benchmark::State& state) {
-    TestEngine engine;
+    TestEngine engine(TestEngine::GameContentDir(), {}, TestEngine::Drawing::Off);
     for (int i = 0; i < 1000; ++i)
         eng::Object::Create("spinner")->AddComponent<Spinner>();
     engine.Step(1, 1.0f / 60.0f);
@@ -36,7 +37,7 @@ void BM_ThousandObjectsUpdateAndRoutine(benchmark::State& state) {
 BENCHMARK(BM_ThousandObjectsUpdateAndRoutine);
 
 void BM_TenThousandPendingDelayCalls(benchmark::State& state) {
-    TestEngine engine;
+    TestEngine engine(TestEngine::GameContentDir(), {}, TestEngine::Drawing::Off);
     auto* tool = eng::Object::Create("tool")->AddComponent<MgrTool>();
     for (int i = 0; i < 10000; ++i)
         tool->DelayCall(1000.0f, [] {});

@@ -72,22 +72,36 @@ size_t RoutineScheduler::Count() const {
     return size_t(std::count_if(m_Entries.begin(), m_Entries.end(), [](auto& e) { return !e->stopped; }));
 }
 
+namespace {
+/// The innermost running child of `h`: the one whose wait matters.
+Routine::Handle Innermost(Routine::Handle h) {
+    while (h.promise().child)
+        h = h.promise().child;
+    return h;
+}
+
+/// The routine that awaits `child`, found from the chain's root (chains are a few deep).
+Routine::Handle ParentOf(Routine::Handle root, Routine::Handle child) {
+    while (root.promise().child != child)
+        root = root.promise().child;
+    return root;
+}
+} // namespace
+
 bool RoutineScheduler::Step(Entry& e, bool endOfFrame) {
-    // Find the innermost running child; that is the one whose wait matters.
-    std::vector<Routine::Handle> chain{e.handle};
-    while (chain.back().promise().child)
-        chain.push_back(chain.back().promise().child);
-    if (!Ready(chain.back().promise().wait, endOfFrame)) return false;
+    // Walked in place rather than copied into a list: every routine steps every frame.
+    Routine::Handle h = Innermost(e.handle);
+    if (!Ready(h.promise().wait, endOfFrame)) return false;
     for (;;) {
-        Routine::Handle h = chain.back();
         h.resume();
         if (e.stopped || e.ownerLife.expired()) return true;
         if (!h.done()) return false;
-        if (chain.size() == 1) return true;
-        chain.pop_back();
-        Routine::Handle parent = chain.back();
+        if (h == e.handle) return true;
+        // A finished child hands control back to the routine that awaited it.
+        Routine::Handle parent = ParentOf(e.handle, h);
         parent.promise().child.destroy();
         parent.promise().child = {};
+        h = parent;
     }
 }
 
@@ -120,9 +134,11 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
+    auto ended = [](auto& e) { return e->stopped || e->ownerLife.expired(); };
+    // Most frames end none: stable_partition would still take a buffer the size of the list.
+    if (std::none_of(m_Entries.begin(), m_Entries.end(), ended)) return;
     std::vector<std::unique_ptr<Entry>> dead;
-    auto it = std::stable_partition(m_Entries.begin(), m_Entries.end(),
-                                    [](auto& e) { return !e->stopped && !e->ownerLife.expired(); });
+    auto it = std::stable_partition(m_Entries.begin(), m_Entries.end(), [&](auto& e) { return !ended(e); });
     for (auto d = it; d != m_Entries.end(); ++d)
         dead.push_back(std::move(*d));
     m_Entries.erase(it, m_Entries.end());

@@ -36,11 +36,16 @@ save(obj('ShipStage', comps=[box([15, 3], True)], tag="ShipPos", layer="Trigger"
 # The canal lock: its origin is on the lower road under the gate. The chamber runs 9 to the right to
 # the wall of the upper road (3.5 up, part of the level's ground). The gate hangs open over the road
 # and drops behind a car that reached "WaterTri"; the water and the chamber's floor then rise 3.5 in
-# 5 s. The canals before the gate and beyond the chamber keep the low and the high water; each meets
-# the chamber's water end to end (overlapping, the see-through waters would show a darker stripe), and
-# the upper one starts on the road, not out over the chamber's wall.
+# 5 s. The canals before the gate and beyond the chamber each meet the chamber's water end to end
+# (overlapping, the see-through waters would show a darker stripe), and the map's ground banks their
+# far ends. The upper canal is part of the chamber's water, placed for the high water: while the
+# chamber is low it lies hidden in the upper road (water is drawn behind the ground), and it comes up
+# level with the chamber as that fills, so it never stands open over the chamber's wall. It is short,
+# so that its bank is behind the car driving out of the lock slowly, before the rocket on the road.
 L, H = 9.0, 3.5
-GATE_H = 3.2 * 1.3
+# The shut gate stands a little over the full chamber's water (0.88 over the high road).
+GATE_STRETCH = 1.4
+GATE_H = round(3.2 * GATE_STRETCH, 3)
 WATER_H = 4.6
 save(obj('Lock', comps=[
     {"type": "ShuiZha", "_Water": "Water", "_UpTri": "UpTri", "_DownTri": "DownTri", "_Doors": ["Gate"],
@@ -50,14 +55,15 @@ save(obj('Lock', comps=[
     obj('PostRight', [0.8, 4.1, 0], [spr('Post', 3)], scale=[0.6, 2.8, 1]),
     obj('Lintel', [0.3, 8.3, 0], [spr('Deck', 9)], scale=[0.4, 1, 1]),
     obj('Gate', [0.3, 5.6, 0], [box([0.6, GATE_H])], [
-        obj('Picture', comps=[spr('LockDoor', 8)], scale=[1, 1.3, 1])], layer="Terrain"),
+        obj('Picture', comps=[spr('LockDoor', 8)], scale=[1, GATE_STRETCH, 1])], layer="Terrain"),
     obj('Canal', [-3.7, 0.88 - 0.8, 0], template="Prefabs/Levels/Water/Canal"),
-    obj('UpperCanal', [round(L + 0.3 + 4.3, 3), H + 0.88 - 0.8, 0], template="Prefabs/Levels/Water/Canal"),
     obj('Water', [0, -0.02, 0], children=[
         obj('Surface', [round((0.6 + L + 0.3) / 2, 3), round(0.9 - WATER_H / 2, 3), 0],
             template="Prefabs/Levels/Water/Lock"),
         obj('Floor', [round((0.7 + L - 0.02) / 2, 3), -0.2, 0], [box([round(L - 0.72, 3), 0.4])],
-            layer="Terrain")]),
+            layer="Terrain"),
+        obj('UpperCanal', [round(L + 0.3 + 2.2, 3), round(H + 0.88 - 0.8 - (H - 0.02), 3), 0],
+            template="Prefabs/Levels/Water/UpperCanal")]),
     trig('DownTri', [-12, 2, 0], [0.6, 4]),
     trig('WaterTri', [L - 2.2, 1.5, 0], [0.6, 3]),
     trig('UpTri', [L + 6, H + 2, 0], [0.6, 4])]))

@@ -72,22 +72,27 @@ write(out, "exp6", build(
     decks=[(LB, RB)]))
 
 # exp7: the glass pipe through a dome of water on the road, then the canal lock: the gate at 60,
-# the chamber's wall and the high road at 69, 3.5 up; on the high road a pond of two halves (deep
-# where they meet); the road comes down again before the gate.
-GATE, HIGH = 60, 3.5
+# the chamber's wall at 69, 3.5 up; on the high road a pond of two halves (deep where they meet); the
+# road comes down again before the gate. Each canal lies in the ground, its water held by a bank a
+# little over it (BANK up): the lower one at its near end, the bank's far side running down under
+# the water; the upper one at its far end, a slope out of the water up to the rest of the high road
+# (HIGH + BANK), so a car out of the lock climbs it slowly and the rocket and the pond stay on the flat.
+GATE, HIGH, BANK = 60, 3.5, 1.0
+TOP = HIGH + BANK
 write(out, "exp7", build(
     "exp7", 160, [(12, 5, 0.8)],
     7, [12, 20, 30, 44, 80, 84, 88, 120, 130, 140], ["Tree2", "Tree0", "Bush1", "Flower", "Rock0", "Rock2"],
     [(18, 42, [[18, 0], [42, 0]]),
-     (44, 119, [[44, 0], [GATE + 9, 0], [GATE + 9, HIGH], [78, HIGH]]
-      + [[x, r2(y + HIGH)] for x, y in dip(79, 97, 1.2)] + [[100, HIGH]] + ramp(101, 119, HIGH, 0))],
+     (44, 119, [[44, 0]] + ramp(GATE - 13.5, GATE - 8.5, 0, BANK) + ramp(GATE - 8, GATE - 3, BANK, 0)
+      + [[GATE + 9, 0], [GATE + 9, HIGH]] + ramp(GATE + 9.7, GATE + 14.2, HIGH, TOP)
+      + [[x, r2(y + TOP)] for x, y in dip(79, 97, 1.2)] + ramp(100, 119, TOP, 0))],
     [copy("PipeTube", "Pipe", 22, 0),
      copy("PipeIn", "Pipe In", 22, 0, _Water="Water/Dome"),
      copy("PipeOut", "Pipe Out", 37.4, 0, _Water="Water/Dome"),
      copy("Lock", "Lock", GATE, 0),
-     copy("RocketPickup", "Rocket 1", 76, HIGH + 1.5),
+     copy("RocketPickup", "Rocket 1", 76, TOP + 1.5),
      copy("RocketPickup", "Rocket 2", 124, 1.5, _DoubleDir=False)],
     [copy("Water/Dome", "Dome", 29.7, 2.3),
-     copy("FloatingCrate", "Crate 0", GATE - 6, 1.0), copy("FloatingCrate", "Crate 1", GATE - 3, 1.0),
-     copy("Water/PondLeft", "Pond Left", 83.5, HIGH - 0.6), copy("Water/PondRight", "Pond Right", 92.5, HIGH - 0.6),
-     copy("FloatingCrate", "Crate 2", 84, HIGH + 0.3), copy("FloatingCrate", "Crate 3", 91, HIGH + 0.3)]))
+     copy("FloatingCrate", "Crate 0", GATE - 4.5, 1.0), copy("FloatingCrate", "Crate 1", GATE - 3, 1.0),
+     copy("Water/PondLeft", "Pond Left", 83.5, TOP - 0.6), copy("Water/PondRight", "Pond Right", 92.5, TOP - 0.6),
+     copy("FloatingCrate", "Crate 2", 84, TOP + 0.3), copy("FloatingCrate", "Crate 3", 91, TOP + 0.3)]))

@@ -7,6 +7,8 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,24 @@ public:
     eng::Routine Condition() {
         co_await eng::WaitUntil([this] { return flag; });
         ++conditionDone;
+    }
+    std::vector<std::string> log;
+    eng::Routine Grandchild() {
+        log.push_back("grandchild waits");
+        co_await eng::WaitFrame();
+        log.push_back("grandchild ends");
+    }
+    eng::Routine Child() {
+        co_await Grandchild();
+        log.push_back("child back");
+        co_await eng::WaitFrame();
+        log.push_back("child ends");
+    }
+    eng::Routine Parent() {
+        co_await Child();
+        log.push_back("parent back");
+        co_await Child();
+        log.push_back("parent ends");
     }
     eng::Routine Forever() {
         for (;;) {
@@ -61,6 +81,25 @@ TEST_F(RoutineTest, WaitUntilResumesOnTheFrameTheConditionHolds) {
     w->flag = true;
     engine.Step();
     EXPECT_EQ(w->conditionDone, 1);
+}
+
+TEST_F(RoutineTest, AwaitedRoutinesRunInnermostFirstAndHandBackToTheirParent) {
+    auto* w = eng::Object::Create("w")->AddComponent<Waiter>();
+    w->StartRoutine(w->Parent());
+    std::vector<std::vector<std::string>> frames;
+    for (int i = 0; i < 8; ++i) {
+        const std::size_t before = w->log.size();
+        engine.Step();
+        frames.emplace_back(w->log.begin() + long(before), w->log.end());
+    }
+    // An awaited routine starts in the frame after its parent asks for it; one that ends resumes
+    // its parent in the same frame.
+    const std::vector<std::vector<std::string>> expected{
+        {}, {"grandchild waits"}, {"grandchild ends", "child back"}, {"child ends", "parent back"},
+        {}, {"grandchild waits"}, {"grandchild ends", "child back"}, {"child ends", "parent ends"},
+    };
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(engine.Engine().Routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, RoutinesStopWithTheirComponentOrOnRequest) {
