@@ -36,6 +36,10 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
     if (!m_Config.dataDir.empty()) Platform::SetDataDir(m_Config.dataDir);
     RegisterTemplateLoader();
     LoadProjectSettings();
+    m_Scenes.SceneLoaded.Add([this](Scene&) {
+        for (auto& s : m_Systems)
+            s->SceneBuilt();
+    });
 }
 
 void Engine::LoadProjectSettings() {

@@ -14,6 +14,9 @@ public:
     virtual void Render() {}
     /// After the end-of-frame routines.
     virtual void EndFrame() {}
+    /// A scene's objects were just built and enabled (at the start or the end of a frame), before
+    /// their Start and the scene's first drawing.
+    virtual void SceneBuilt() {}
     /// Lower runs first within each hook.
     virtual int Order() const { return 0; }
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The widget toolkit's place in the frame: sends the widget events of the frame's touches after
-// the input is read and before the gestures, and holds the text rasterizer labels draw with.
+// the input is read and before the gestures, and holds the text rasterizer labels draw with. The
+// labels of a scene just built (those its Start will switch on too) are drawn on the rasterizer's
+// worker right after the build, while the frame that built the scene ends, so that the scene's first
+// drawn frame only picks their pictures up.
 #include "engine/core/System.h"
 
 #include <memory>
@@ -15,6 +18,7 @@ public:
     explicit UISystem(std::unique_ptr<TextRasterizer> text = nullptr);
     ~UISystem() override;
     void BeginFrame() override;
+    void SceneBuilt() override;
     int Order() const override { return -85; }
 
 private:

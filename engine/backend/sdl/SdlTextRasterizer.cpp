@@ -139,39 +139,19 @@ void Wrap(const Line& glyphs, int width, std::vector<Line>& out) {
     }
 }
 
-} // namespace
-
-SdlTextRasterizer::SdlTextRasterizer(const std::string& contentDir) {
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
-        return;
-    }
-    m_Started = true;
-    m_Latin = OpenFirst(contentDir, LatinFiles, std::size(LatinFiles));
-    m_Cjk = OpenFirst(contentDir, CjkFiles, std::size(CjkFiles));
-    if (!m_Latin)
-        Log::Warning("Text: DejaVu Sans was not found (fonts-dejavu-core); Latin text uses the CJK font");
-    if (!m_Cjk)
-        Log::Warning(
-            "Text: WenQuanYi Micro Hei was not found (fonts-wqy-microhei); Chinese text cannot be shown");
-    if (!Ok()) Log::Error("Text: no font was found; labels stay empty");
-}
-
-SdlTextRasterizer::~SdlTextRasterizer() {
-    if (m_Latin) TTF_CloseFont(m_Latin);
-    if (m_Cjk) TTF_CloseFont(m_Cjk);
-    if (m_Started) TTF_Quit();
-}
-
-std::shared_ptr<Texture> SdlTextRasterizer::Render(std::string_view utf8, const TextStyle& style) {
-    if (!Ok() || utf8.empty()) return nullptr;
+// The text in `fonts`, which are set to its size.
+std::shared_ptr<Texture> Draw(SdlTextRasterizer::Fonts& fonts, std::string_view utf8,
+                              const TextStyle& style) {
+    if (utf8.empty()) return nullptr;
+    TTF_Font* const latin = fonts.latin;
+    TTF_Font* const cjk = fonts.cjk;
     int size = std::clamp(int(std::lround(style.pixelSize)), 1, MaxPixelSize);
-    if (size != m_Size) {
-        if (m_Latin) TTF_SetFontSize(m_Latin, size);
-        if (m_Cjk) TTF_SetFontSize(m_Cjk, size);
-        m_Size = size;
+    if (size != fonts.size) {
+        if (latin) TTF_SetFontSize(latin, size);
+        if (cjk) TTF_SetFontSize(cjk, size);
+        fonts.size = size;
     }
-    TTF_Font* fallback = m_Latin ? m_Latin : m_Cjk;
+    TTF_Font* fallback = latin ? latin : cjk;
 
     // Lay out: each character in the first font that has it, then lines wrapped to the width.
     std::vector<Line> lines;
@@ -187,10 +167,10 @@ std::shared_ptr<Texture> SdlTextRasterizer::Render(std::string_view utf8, const 
         }
         if (cp == '\r') continue;
         TTF_Font* font = fallback;
-        if (m_Latin && TTF_GlyphIsProvided32(m_Latin, cp))
-            font = m_Latin;
-        else if (m_Cjk && TTF_GlyphIsProvided32(m_Cjk, cp))
-            font = m_Cjk;
+        if (latin && TTF_GlyphIsProvided32(latin, cp))
+            font = latin;
+        else if (cjk && TTF_GlyphIsProvided32(cjk, cp))
+            font = cjk;
         int advance = 0;
         if (TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
         paragraph.push_back({cp, font, advance});
@@ -198,7 +178,7 @@ std::shared_ptr<Texture> SdlTextRasterizer::Render(std::string_view utf8, const 
     flush();
 
     int ascent = 0, lineHeight = 0;
-    for (TTF_Font* f : {m_Latin, m_Cjk}) {
+    for (TTF_Font* f : {latin, cjk}) {
         if (!f) continue;
         ascent = std::max(ascent, TTF_FontAscent(f));
         lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
@@ -259,6 +239,85 @@ std::shared_ptr<Texture> SdlTextRasterizer::Render(std::string_view utf8, const 
     auto tex = std::make_shared<Texture>(width, height, std::move(rgba), RowOrder::TopDown);
     tex->SetName("text");
     return tex;
+}
+
+} // namespace
+
+void SdlTextRasterizer::Fonts::Open(const std::string& contentDir) {
+    latin = OpenFirst(contentDir, LatinFiles, std::size(LatinFiles));
+    cjk = OpenFirst(contentDir, CjkFiles, std::size(CjkFiles));
+    size = 0;
+}
+
+void SdlTextRasterizer::Fonts::Close() {
+    if (latin) TTF_CloseFont(latin);
+    if (cjk) TTF_CloseFont(cjk);
+    latin = cjk = nullptr;
+}
+
+SdlTextRasterizer::SdlTextRasterizer(const std::string& contentDir) : m_ContentDir(contentDir) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
+        return;
+    }
+    m_Started = true;
+    m_Main.Open(contentDir);
+    if (!m_Main.latin)
+        Log::Warning("Text: DejaVu Sans was not found (fonts-dejavu-core); Latin text uses the CJK font");
+    if (!m_Main.cjk)
+        Log::Warning(
+            "Text: WenQuanYi Micro Hei was not found (fonts-wqy-microhei); Chinese text cannot be shown");
+    if (!Ok()) Log::Error("Text: no font was found; labels stay empty");
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() {
+    if (m_Worker.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_QueueLock);
+            m_Stopping = true;
+        }
+        m_Wake.notify_one();
+        m_Worker.join();
+    }
+    m_Main.Close();
+    if (m_Started) TTF_Quit();
+}
+
+std::shared_ptr<Texture> SdlTextRasterizer::Render(std::string_view utf8, const TextStyle& style) {
+    if (!Ok()) return nullptr;
+    return Draw(m_Main, utf8, style);
+}
+
+TextPictures SdlTextRasterizer::RenderAhead(std::vector<TextRequest> requests) {
+    if (!Ok() || requests.empty()) return {};
+    Batch batch{std::move(requests), {}};
+    TextPictures pictures = batch.pictures.get_future().share();
+    {
+        std::lock_guard<std::mutex> lock(m_QueueLock);
+        m_Queue.push_back(std::move(batch));
+    }
+    if (!m_Worker.joinable()) m_Worker = std::thread([this] { DrawAhead(); });
+    m_Wake.notify_one();
+    return pictures;
+}
+
+void SdlTextRasterizer::DrawAhead() {
+    // Every batch queued is drawn, even while stopping, so that no label waits for a broken promise.
+    for (;;) {
+        std::unique_lock<std::mutex> lock(m_QueueLock);
+        m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+        if (m_Queue.empty()) break;
+        Batch batch = std::move(m_Queue.front());
+        m_Queue.pop_front();
+        lock.unlock();
+        if (!m_Ahead.Ok()) m_Ahead.Open(m_ContentDir);
+        std::vector<std::shared_ptr<Texture>> pictures;
+        pictures.reserve(batch.requests.size());
+        for (const TextRequest& r : batch.requests)
+            pictures.push_back(m_Ahead.Ok() ? Draw(m_Ahead, r.text, r.style) : nullptr);
+        batch.pictures.set_value(std::move(pictures));
+    }
+    m_Ahead.Close();
 }
 
 std::unique_ptr<UISystem> CreateUISystem(const std::string& contentDir) {

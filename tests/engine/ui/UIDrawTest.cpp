@@ -1,7 +1,9 @@
 // What the widget root draws: widgets over the world in layout units, the demo scene, labels.
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -92,6 +94,68 @@ TEST_F(UITest, PanelsClipTheirWidgetsWhenDrawn) {
     EXPECT_EQ(at(30), (eng::Color{0, 1, 0, 1}));
     EXPECT_EQ(at(-10), bg) << "on the square but left of the clip rectangle";
     EXPECT_EQ(at(90), bg) << "on the square but right of the clip rectangle";
+}
+
+} // namespace
+
+namespace {
+
+/// Counts the pictures drawn on the main thread, and draws them with the engine's rasterizer.
+struct CountingText : eng::TextRasterizer {
+    eng::TextRasterizer* real = eng::TextRasterizer::Current();
+    int drawn = 0;
+    CountingText() { eng::TextRasterizer::SetCurrent(this); }
+    ~CountingText() override { eng::TextRasterizer::SetCurrent(real); }
+    std::shared_ptr<eng::Texture> Render(std::string_view utf8, const eng::TextStyle& style) override {
+        ++drawn;
+        return real->Render(utf8, style);
+    }
+};
+
+// A scene with a label shown at once, one its Start switches on (the device's language) and one
+// whose text its Start changes.
+constexpr const char* LabelScene = R"({"objects": [{"name": "UI Root", "layer": "UI",
+  "components": [{"type": "UIRoot"}], "children": [
+    {"name": "Shown", "position": [0, 100, 0],
+     "components": [{"type": "UILabel", "_Text": "Play", "_FontSize": 40}]},
+    {"name": "Language", "position": [0, -100, 0], "active": false,
+     "components": [{"type": "UILabel", "_Text": "开始 Start", "_FontSize": 30, "_Alignment": "Left"}]},
+    {"name": "Renamed", "components": [{"type": "UILabel", "_Text": "Old", "_FontSize": 30}]}]}]})";
+
+TEST(UILabelAheadTest, ABuiltScenesLabelsAreDrawnOnTheTextWorkerBeforeItsFirstFrame) {
+    TestEngine engine;
+    ASSERT_TRUE(eng::TextRasterizer::Current());
+    CountingText counting;
+    ASSERT_TRUE(engine.Scenes().ActivateScene("labels", LabelScene));
+    eng::Object* root = engine.Engine().FindObject("UI Root");
+    ASSERT_TRUE(root);
+    auto label = [&](const char* name) { return root->FindChild(name)->GetComponent<eng::UILabel>(); };
+    // What the scene's Start does before the first drawing; a layout asks for a natural size.
+    root->FindChild("Language")->SetActive(true);
+    label("Renamed")->SetText("New");
+    const eng::Vector2 guessed = label("Shown")->NaturalSize();
+    engine.RenderPicture();
+    EXPECT_EQ(counting.drawn, 1) << "only the label whose text changed after the build";
+
+    // Each picture is the one the main thread draws for the same text and size (1.25 pixels a unit).
+    struct Case {
+        const char* name;
+        float pixelSize;
+        eng::TextAlignment alignment;
+    } cases[] = {{"Shown", 50, eng::TextAlignment::Center},
+                 {"Language", 37.5f, eng::TextAlignment::Left},
+                 {"Renamed", 37.5f, eng::TextAlignment::Center}};
+    for (const Case& c : cases) {
+        eng::UILabel* l = label(c.name);
+        ASSERT_TRUE(l->GetTexture()) << c.name;
+        eng::TextStyle style;
+        style.pixelSize = c.pixelSize;
+        style.alignment = c.alignment;
+        auto expected = counting.real->Render(l->Text(), style);
+        EXPECT_EQ(l->GetTexture()->Pixels(), expected->Pixels()) << c.name;
+    }
+    EXPECT_NEAR(guessed.x, label("Shown")->NaturalSize().x, 2)
+        << "the guess before drawing was drawn ahead too";
 }
 
 } // namespace
