@@ -67,8 +67,8 @@ std::shared_ptr<eng::Texture> Banded(int width, int height) {
     auto texture = std::make_shared<eng::Texture>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            texture->SetPixel(x, y,
-                              {float(y % 7) / 6, float(x % 5) / 4, float(y) / float(height), x == 3 ? 0.5f : 1});
+            texture->SetPixel(
+                x, y, {float(y % 7) / 6, float(x % 5) / 4, float(y) / float(height), x == 3 ? 0.5f : 1});
     return texture;
 }
 
@@ -143,7 +143,8 @@ TEST_P(Upload, OpacityMeasuredWhenDecodedMatchesTheDrawnPixels) {
         auto texture = Decoded(c.x, c.y);
         ASSERT_TRUE(texture) << c.name;
         EXPECT_EQ(texture->MeasuredOpacity(), c.want) << c.name;
-        EXPECT_EQ(eng::Texture::AllOpaque(texture->Pixels().data(), 16), c.want == eng::Texture::Opacity::Opaque)
+        EXPECT_EQ(eng::Texture::AllOpaque(texture->Pixels().data(), 16),
+                  c.want == eng::Texture::Opacity::Opaque)
             << c.name;
         auto frame = Draw(texture);
         if (c.x >= 0) { // blended: the background shows through, not the pixel's own blue
