@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScenePreload.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -145,6 +146,9 @@ void AnimationClip::RegisterLoader() {
         }
         return Parse(doc, path);
     });
+    // Scene loads read the clips their objects name on a worker (the loader only reads and parses).
+    ScenePreload::RegisterKind<AnimationClip>({".json"});
+    ScenePreload::LimitKindToFolder<AnimationClip>("Animations/");
 }
 
 const std::shared_ptr<Sprite>& AnimCurve::SpriteAt(size_t k) const {

@@ -38,6 +38,11 @@ void ScenePreload::AddKind(KindInfo kind) {
     kinds.push_back(std::move(kind));
 }
 
+void ScenePreload::SetFolder(std::type_index type, std::string folder) {
+    for (KindInfo& k : Kinds())
+        if (k.type == type) k.folder = folder;
+}
+
 void ScenePreload::SetBareNameFolders(std::vector<std::string> folders) {
     g_BareNameFolders = std::move(folders);
 }
@@ -161,7 +166,7 @@ void ScenePreload::Consider(const std::string& text) {
     for (const std::string& path : candidates) {
         if (path != text && !m_Seen.insert(path).second) continue;
         for (const KindInfo& kind : Kinds()) {
-            if (!Resources::Locate(path, kind.endings)) continue;
+            if (!path.starts_with(kind.folder) || !Resources::Locate(path, kind.endings)) continue;
             if (kind.children) {
                 // Documents are read here, at once: what they name is looked for in turn.
                 std::shared_ptr<void> doc = kind.load(path);

@@ -41,6 +41,16 @@ public:
     static void RegisterKind(std::vector<std::string> endings,
                              std::function<Adopted(T&, std::size_t budgetBytes)> adopt = {},
                              std::function<const void*(const T&)> children = {});
+    /// As RegisterKind, for a kind whose loader needs the main thread (it builds on other cached
+    /// resources): `read` runs on a worker and gives what `make` turns into the resource on the main
+    /// thread, where it is cached. Names are looked for only in `folder` when one is given.
+    template <class T, class Read>
+    static void RegisterSplitKind(std::vector<std::string> endings,
+                                  std::function<std::shared_ptr<Read>(const std::string&)> read,
+                                  std::function<std::shared_ptr<T>(const std::string&, Read&)> make,
+                                  std::string folder = {});
+    /// Names of kind T are looked for only in `folder` ("Animations/"), as its file ending is shared.
+    template <class T> static void LimitKindToFolder(std::string folder);
     /// Folders tried for a name without a folder ("engine_start" -> "Audios/engine_start"), as the
     /// game's code plays sounds by bare name.
     static void SetBareNameFolders(std::vector<std::string> folders);
@@ -80,6 +90,7 @@ private:
     struct KindInfo {
         std::type_index type = typeid(void);
         std::vector<std::string> endings;
+        std::string folder; // names outside it are not of this kind; empty: any
         std::function<std::shared_ptr<void>(const std::string&)> load;
         std::function<std::shared_ptr<void>(const std::string&, std::shared_ptr<void>)> adoptInCache;
         std::function<Adopted(void*, std::size_t)> prepare;
@@ -94,6 +105,7 @@ private:
     };
     static std::vector<KindInfo>& Kinds();
     static void AddKind(KindInfo kind);
+    static void SetFolder(std::type_index type, std::string folder);
 
     /// Copies what the workers read of the main thread's state.
     static std::shared_ptr<ScenePreload> Make();
@@ -139,6 +151,27 @@ void ScenePreload::RegisterKind(std::vector<std::string> endings,
         k.prepare = [adopt](void* r, std::size_t budget) { return adopt(*static_cast<T*>(r), budget); };
     if (children) k.children = [children](const void* r) { return children(*static_cast<const T*>(r)); };
     AddKind(std::move(k));
+}
+
+template <class T, class Read>
+void ScenePreload::RegisterSplitKind(std::vector<std::string> endings,
+                                     std::function<std::shared_ptr<Read>(const std::string&)> read,
+                                     std::function<std::shared_ptr<T>(const std::string&, Read&)> make,
+                                     std::string folder) {
+    KindInfo k;
+    k.type = typeid(T);
+    k.endings = std::move(endings);
+    k.folder = std::move(folder);
+    k.load = [read](const std::string& path) -> std::shared_ptr<void> { return read(path); };
+    k.adoptInCache = [make](const std::string& path, std::shared_ptr<void> r) -> std::shared_ptr<void> {
+        if (!r) return Resources::Adopt<T>(path, nullptr);
+        return Resources::Adopt<T>(path, make(path, *static_cast<Read*>(r.get())));
+    };
+    AddKind(std::move(k));
+}
+
+template <class T> void ScenePreload::LimitKindToFolder(std::string folder) {
+    SetFolder(typeid(T), std::move(folder));
 }
 
 } // namespace eng

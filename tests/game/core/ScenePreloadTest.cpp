@@ -2,11 +2,13 @@
 // shows: once a scene is in, playing it decodes nothing for the first time (counted through the
 // real resource cache), and what it was loaded with stays cached until the next scene replaces it.
 #include "engine/core/ScenePreload.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipStream.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "game/core/App.h"
 #include "game/core/MgrAudio.h"
@@ -29,6 +31,9 @@ constexpr float Frame = 1.0f / 30.0f;
 struct Decodes {
     long long pictures = eng::Resources::LoaderRuns<eng::Texture>();
     long long sounds = eng::Resources::LoaderRuns<eng::AudioClip>();
+    // Read on the main thread: atlases are cut from their cached pictures as they are installed.
+    long long atlases = eng::Resources::LoaderRuns<eng::SpriteAtlas>();
+    long long clips = eng::Resources::LoaderRuns<eng::AnimationClip>();
     // Music streams: its pieces are decoded as it plays, ahead of it on the mixer's thread.
     long long musicPieces = eng::ClipStream::PiecesAhead() + eng::ClipStream::PiecesInMix();
 };
@@ -71,6 +76,8 @@ TEST_P(PlayDecodesNothing, AfterTheChangeThroughLoading) {
     const Decodes afterPlay;
     EXPECT_EQ(afterPlay.pictures, atActivation.pictures) << scene << ": a picture was decoded during play";
     EXPECT_EQ(afterPlay.sounds, atActivation.sounds) << scene << ": a sound was decoded during play";
+    EXPECT_EQ(afterPlay.atlases, atActivation.atlases) << scene << ": an atlas was read in Start or play";
+    EXPECT_EQ(afterPlay.clips, atActivation.clips) << scene << ": a clip was read in Start or play";
     if (scene.starts_with("exp")) {
         EXPECT_GT(afterPlay.musicPieces, atActivation.musicPieces) << scene << ": the level's music streamed";
     }
@@ -95,6 +102,11 @@ TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileI
         EXPECT_TRUE(eng::Resources::IsCached<eng::Texture>(picture)) << picture;
     for (const char* sound : {"Audios/coin_magic", "Audios/engine_start", "Audios/scene_end"})
         EXPECT_TRUE(eng::Resources::IsCached<eng::AudioClip>(sound)) << sound;
+    // The driver's and the coins' atlases and clips, which their components read in Awake and Start.
+    for (const char* atlas : {"Textures/Driver", "Textures/Level/Objects"})
+        EXPECT_TRUE(eng::Resources::IsCached<eng::SpriteAtlas>(atlas)) << atlas;
+    for (const char* clip : {"Animations/Driver/Drive", "Animations/Levels/CoinSpin"})
+        EXPECT_TRUE(eng::Resources::IsCached<eng::AnimationClip>(clip)) << clip;
     EXPECT_FALSE(engine.Traced("scene-loaded", "exp1")) << "held";
 
     const Decodes before;
@@ -105,6 +117,8 @@ TEST(ScenePreload, ALevelsPicturesAndSoundsAreInBeforeItsActivationAndStayWhileI
     const Decodes after;
     EXPECT_EQ(after.pictures, before.pictures) << "activation only builds objects";
     EXPECT_EQ(after.sounds, before.sounds);
+    EXPECT_EQ(after.atlases, before.atlases);
+    EXPECT_EQ(after.clips, before.clips);
 
     // Held by the scene while it is shown, let go once another replaced it.
     eng::Resources::UnloadUnused();
