@@ -212,20 +212,22 @@ bool ScenePreload::Install(std::size_t budgetBytes) {
     std::size_t spent = 0;
     while (m_Installed < m_Found.size()) {
         Found& f = m_Found[m_Installed];
-        // What would take the frame over budget, with something done already, waits for the next.
-        const std::size_t next = f.kind->cost && f.resource ? f.kind->cost(f.resource.get()) : 0;
-        if (f.kind->prepare && spent > 0 && (spent >= budgetBytes || spent + next > budgetBytes)) break;
-        std::shared_ptr<void> resource = f.kind->adoptInCache(f.path, nullptr);
-        if (!resource) {
-            // Cached at the start but unloaded meanwhile: it loads here, as it would have anyway.
-            if (f.wasCached) f.resource = f.kind->load(f.path);
-            resource = f.kind->adoptInCache(f.path, std::move(f.resource));
+        if (f.kind->prepare && spent >= budgetBytes) break;
+        if (!f.adopted) {
+            f.adopted = f.kind->adoptInCache(f.path, nullptr);
+            if (!f.adopted) {
+                // Cached at the start but unloaded meanwhile: it loads here, as it would have anyway.
+                if (f.wasCached) f.resource = f.kind->load(f.path);
+                f.adopted = f.kind->adoptInCache(f.path, std::move(f.resource));
+            }
+            f.resource.reset();
         }
-        std::size_t cost = 0;
-        if (resource && f.kind->prepare) cost = f.kind->prepare(resource.get());
-        f.resource.reset();
-        if (resource) m_Held.push_back(std::move(resource));
-        spent += cost;
+        if (f.adopted && f.kind->prepare) {
+            const Adopted step = f.kind->prepare(f.adopted.get(), budgetBytes - spent);
+            spent += step.bytes;
+            if (!step.done) break; // the rest of it in the next frame
+        }
+        if (f.adopted) m_Held.push_back(std::move(f.adopted));
         ++m_Installed;
     }
     return m_Installed == m_Found.size();

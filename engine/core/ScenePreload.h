@@ -26,15 +26,21 @@ class ScenePreload {
 public:
     using SceneSource = std::function<std::optional<std::string>(const std::string& sceneName)>;
 
+    /// What a kind's `adopt` did with what was left of a frame's budget: the bytes it spent, and
+    /// whether the resource is ready (else it is called again in the next frame).
+    struct Adopted {
+        std::size_t bytes = 0;
+        bool done = true;
+    };
     /// Makes resources of kind T (whose loader is safe on a worker) part of every preload: a name
     /// is taken as T when a file with one of `endings` exists for it. `adopt` runs on the main thread
-    /// once the resource is cached and returns its cost in bytes against the frame's budget (the
-    /// picture's upload), which `cost` tells ahead from the decoded resource; `children`, for
-    /// documents, gives the JSON to look for further names in.
+    /// once the resource is cached, with the bytes left of the frame's budget (a picture's upload
+    /// goes a band of rows at a time); `children`, for documents, gives the JSON to look for further
+    /// names in.
     template <class T>
-    static void RegisterKind(std::vector<std::string> endings, std::function<std::size_t(T&)> adopt = {},
-                             std::function<const void*(const T&)> children = {},
-                             std::function<std::size_t(const T&)> cost = {});
+    static void RegisterKind(std::vector<std::string> endings,
+                             std::function<Adopted(T&, std::size_t budgetBytes)> adopt = {},
+                             std::function<const void*(const T&)> children = {});
     /// As RegisterKind, for a kind whose loader needs the main thread (it builds on other cached
     /// resources): `read` runs on a worker and gives what `make` turns into the resource on the main
     /// thread, where it is cached. Names are looked for only in `folder` when one is given.
@@ -48,9 +54,9 @@ public:
     /// Folders tried for a name without a folder ("engine_start" -> "Audios/engine_start"), as the
     /// game's code plays sounds by bare name.
     static void SetBareNameFolders(std::vector<std::string> folders);
-    /// How many bytes of uploads the main thread takes on per frame at most (a bigger single picture
-    /// still goes, alone, in a frame of its own).
-    static constexpr std::size_t FrameBudgetBytes = std::size_t(6) << 20;
+    /// About how many bytes of uploads the main thread takes on per frame (a bigger picture goes
+    /// up in bands of rows over several frames).
+    static constexpr std::size_t FrameBudgetBytes = std::size_t(4) << 20;
 
     /// Starts reading `sceneName` through `source` and decoding what it names, on worker threads.
     static std::shared_ptr<ScenePreload> Start(const std::string& sceneName, SceneSource source);
@@ -87,8 +93,7 @@ private:
         std::string folder; // names outside it are not of this kind; empty: any
         std::function<std::shared_ptr<void>(const std::string&)> load;
         std::function<std::shared_ptr<void>(const std::string&, std::shared_ptr<void>)> adoptInCache;
-        std::function<std::size_t(void*)> prepare;
-        std::function<std::size_t(const void*)> cost;
+        std::function<Adopted(void*, std::size_t)> prepare;
         std::function<const void*(const void*)> children;
     };
     struct Found {
@@ -96,6 +101,7 @@ private:
         std::string path;
         bool wasCached; // the main thread had it already: not decoded again, only held
         std::shared_ptr<void> resource;
+        std::shared_ptr<void> adopted; // in the cache, being prepared over frames
     };
     static std::vector<KindInfo>& Kinds();
     static void AddKind(KindInfo kind);
@@ -129,9 +135,9 @@ private:
 };
 
 template <class T>
-void ScenePreload::RegisterKind(std::vector<std::string> endings, std::function<std::size_t(T&)> adopt,
-                                std::function<const void*(const T&)> children,
-                                std::function<std::size_t(const T&)> cost) {
+void ScenePreload::RegisterKind(std::vector<std::string> endings,
+                                std::function<Adopted(T&, std::size_t budgetBytes)> adopt,
+                                std::function<const void*(const T&)> children) {
     KindInfo k;
     k.type = typeid(T);
     k.endings = std::move(endings);
@@ -141,9 +147,9 @@ void ScenePreload::RegisterKind(std::vector<std::string> endings, std::function<
     k.adoptInCache = [](const std::string& path, std::shared_ptr<void> r) -> std::shared_ptr<void> {
         return Resources::Adopt<T>(path, std::static_pointer_cast<T>(std::move(r)));
     };
-    if (adopt) k.prepare = [adopt](void* r) { return adopt(*static_cast<T*>(r)); };
+    if (adopt)
+        k.prepare = [adopt](void* r, std::size_t budget) { return adopt(*static_cast<T*>(r), budget); };
     if (children) k.children = [children](const void* r) { return children(*static_cast<const T*>(r)); };
-    if (cost) k.cost = [cost](const void* r) { return cost(*static_cast<const T*>(r)); };
     AddKind(std::move(k));
 }
 

@@ -46,11 +46,19 @@ public:
     virtual void Present() = 0;
     /// A texture is going away: drop its uploaded copy.
     virtual void ForgetTexture(const Texture& texture) = 0;
-    /// Uploads `texture` now, ahead of its first draw (scene loads spread this over frames);
-    /// returns the bytes that went up.
-    virtual std::size_t Prepare(const Texture& texture) {
+    /// How far an upload ahead of the first draw got: the bytes that went up in the call, and whether
+    /// the renderer has the whole picture now.
+    struct Prepared {
+        std::size_t bytes = 0;
+        bool whole = true;
+    };
+    /// Uploads about `budgetBytes` of `texture` now (a row at least), ahead of its first draw: scene
+    /// loads spread a big picture over several frames this way. A picture is never drawn in part:
+    /// drawing one that is not all up yet sends the rest first.
+    virtual Prepared Prepare(const Texture& texture, std::size_t budgetBytes) {
         (void)texture;
-        return 0;
+        (void)budgetBytes;
+        return {};
     }
 };
 

@@ -81,6 +81,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
     EnsurePixels();
+    m_Opacity = Opacity::Unknown;
     uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -98,6 +99,7 @@ Color Texture::GetPixelUV(float u, float v) const {
 void Texture::ApplyRows(int first, int count) {
     const int begin = std::clamp(first, 0, m_Height), end = std::clamp(first + count, begin, m_Height);
     ++m_Version;
+    m_Opacity = Opacity::Unknown;
     if (begin == end) return;
     if (m_ChangedEnd <= m_ChangedBegin) {
         m_ChangedBegin = begin;
@@ -116,9 +118,35 @@ Texture::RowSpan Texture::TakeChangedRows() const {
 
 void Texture::Fill(Color c) {
     EnsurePixels();
+    m_Opacity = Opacity::Unknown;
     uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < m_Pixels.size(); i += 4)
         std::memcpy(&m_Pixels[i], px, 4);
+}
+
+void Texture::MeasureOpacity() {
+    EnsurePixels();
+    m_Opacity = AllOpaque(m_Pixels.data(), m_Pixels.size() / 4) ? Opacity::Opaque : Opacity::SeeThrough;
+}
+
+bool Texture::AllOpaque(const uint8_t* rgba, size_t pixels) {
+    // The pixels are and-ed together a run at a time (a loop the compiler turns into vector
+    // instructions); a see-through picture stops at its first run with a see-through pixel.
+    constexpr size_t Run = 1024;
+    for (size_t done = 0; done < pixels;) {
+        const size_t n = std::min(Run, pixels - done);
+        uint32_t all = ~0u;
+        for (size_t i = 0; i < n; ++i) {
+            uint32_t pixel;
+            std::memcpy(&pixel, rgba + (done + i) * 4, 4);
+            all &= pixel;
+        }
+        uint8_t bytes[4];
+        std::memcpy(bytes, &all, 4);
+        if (bytes[3] != 255) return false;
+        done += n;
+    }
+    return true;
 }
 
 std::vector<uint8_t> Texture::CopyPixels(RowOrder order) const {
@@ -130,6 +158,7 @@ std::vector<uint8_t> Texture::CopyPixels(RowOrder order) const {
 bool Texture::LoadRawData(std::string_view bytes, RowOrder order) {
     EnsurePixels();
     if (bytes.size() != m_Pixels.size()) return false;
+    m_Opacity = Opacity::Unknown;
     std::memcpy(m_Pixels.data(), bytes.data(), bytes.size());
     if (order == RowOrder::TopDown) FlipRows(m_Pixels, m_Width, m_Height);
     return true;

@@ -53,6 +53,7 @@ public:
     }
     std::vector<uint8_t>& MutablePixels() {
         EnsurePixels();
+        m_Opacity = Opacity::Unknown;
         return m_Pixels;
     }
     /// A copy of the bytes in the requested row order (TopDown for PNG encoders).
@@ -76,6 +77,14 @@ public:
     unsigned Version() const { return m_Version; }
     /// Identity that stays unique for the process (the renderer keys its uploads by it).
     uint64_t Id() const { return m_Id; }
+
+    /// Whether every pixel is fully opaque, as last measured; Unknown once the pixels may have changed.
+    enum class Opacity { Unknown, Opaque, SeeThrough };
+    Opacity MeasuredOpacity() const { return m_Opacity; }
+    /// Looks at every pixel's alpha now (the decoding thread does, so that the upload need not).
+    void MeasureOpacity();
+    /// Whether all `pixels` RGBA pixels from `rgba` have alpha 255.
+    static bool AllOpaque(const uint8_t* rgba, size_t pixels);
 
     /// Content pictures under these resource folders keep their pixels ("Textures/Cars/"): the game
     /// paints on them or reads them.
@@ -114,6 +123,7 @@ private:
     std::string m_Name;
     unsigned m_Version = 1;
     uint64_t m_Id = 0;
+    Opacity m_Opacity = Opacity::Unknown;
     // Rows not uploaded yet; taken by the renderer, hence mutable.
     mutable int m_ChangedBegin = 0, m_ChangedEnd = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/SdlAllocator.h"
 #include "engine/backend/sdl/SdlRenderBackend.h"
 #include "engine/backend/sdl/SdlTextRasterizer.h"
 #include "engine/backend/sdl/SdlVideo.h"
@@ -42,6 +43,8 @@ TestEngine::TestEngine(const std::string& renderer, int width, int height) {
 }
 
 void TestEngine::Boot(std::string contentDir, std::string dataDir, int width, int height) {
+    // SDL's heap as the game has it (kept large blocks, textures' pages readied ahead).
+    eng::sdl::SdlAllocator::Install();
     if (dataDir.empty()) {
         dataDir = MakeTempDir();
         m_OwnsDataDir = true;

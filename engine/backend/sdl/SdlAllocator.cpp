@@ -57,6 +57,7 @@ void InstalledFree(void* block) {
 } // namespace
 
 SdlAllocator::~SdlAllocator() {
+    if (m_Readying.valid()) m_Readying.wait();
     ReleaseAll();
 }
 
@@ -98,8 +99,7 @@ void* SdlAllocator::Take(std::size_t bytes) {
     std::size_t best = m_Kept.size();
     for (std::size_t i = 0; i < m_Kept.size(); ++i) {
         const std::size_t have = m_Kept[i].bytes;
-        if (have >= bytes && have / 2 <= bytes && (best == m_Kept.size() || have < m_Kept[best].bytes))
-            best = i;
+        if (Fits(have, bytes) && (best == m_Kept.size() || have < m_Kept[best].bytes)) best = i;
     }
     if (best == m_Kept.size()) return nullptr;
     void* block = m_Kept[best].block;
@@ -138,6 +138,35 @@ void SdlAllocator::ReleaseAll() {
     std::lock_guard lock(m_Mutex);
     while (!m_Kept.empty())
         ReleaseAt(m_Kept.size() - 1);
+}
+
+bool SdlAllocator::Readying(std::size_t bytes) {
+    if (!Supported() || bytes < m_Limits.largeBytes || bytes > m_Limits.keptBytes || m_Limits.keptBlocks <= 0)
+        return false;
+    if (m_Readying.valid()) {
+        // Asked again (a frame later): the block is made by now, or nearly. Waiting for it keeps the
+        // number of frames a picture takes the same however fast the frames run.
+        m_Readying.get();
+        // Made: the request takes it (or, should another have taken it, makes its own).
+        if (m_ReadyingBytes == bytes) return false;
+    }
+    {
+        std::lock_guard lock(m_Mutex);
+        for (const Kept& kept : m_Kept)
+            if (Fits(kept.bytes, bytes)) return false;
+    }
+    m_ReadyingBytes = bytes;
+    m_Readying = std::async(std::launch::async, [this, bytes] {
+        auto* block = static_cast<unsigned char*>(std::malloc(RoundUp(bytes)));
+        if (!block) return;
+        // Only the pages the request uses are touched: the rest of the step costs address space.
+        constexpr std::size_t Page = 4096;
+        for (std::size_t i = 0; i < bytes; i += Page)
+            block[i] = 0;
+        block[bytes - 1] = 0;
+        Keep(block, UsableSize(block));
+    });
+    return true;
 }
 
 std::size_t SdlAllocator::KeptBytes() const {

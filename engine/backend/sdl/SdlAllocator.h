@@ -5,6 +5,7 @@
 // blocks back to the system as soon as they are freed (so that decode buffers do not stay), which
 // would make each of those temporaries fresh pages to fault in and clear, many times a frame.
 #include <cstddef>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -43,6 +44,13 @@ public:
     /// Gives back every kept block.
     void ReleaseAll();
 
+    /// A request of `bytes` is coming (a picture's texture): a helper thread makes a block for it,
+    /// touches its pages and keeps it, so that the request does not fault them in on the caller's
+    /// thread. True when that has begun: the caller asks again later (a frame on), and then waits for
+    /// the block if need be and gets false. False too when a kept block fits already or keeping
+    /// cannot help. One thread asks.
+    bool Readying(std::size_t bytes);
+
     std::size_t KeptBytes() const;
     int KeptBlocks() const;
 
@@ -64,8 +72,13 @@ private:
     void ReleaseAt(std::size_t index);
 
     Limits m_Limits;
-    mutable std::mutex m_Mutex; // the audio and worker threads allocate through SDL too
-    std::vector<Kept> m_Kept;   // oldest first
+    /// Whether a kept block would be taken for a request of `bytes`.
+    static bool Fits(std::size_t have, std::size_t bytes) { return have >= bytes && have / 2 <= bytes; }
+
+    mutable std::mutex m_Mutex;   // the audio and worker threads allocate through SDL too
+    std::future<void> m_Readying; // the block being made ready, one at a time
+    std::size_t m_ReadyingBytes = 0;
+    std::vector<Kept> m_Kept; // oldest first
     std::size_t m_KeptBytes = 0;
 };
 

@@ -153,49 +153,100 @@ void SdlRenderBackend::FillRect(Rect pixels, Color c) {
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& t) {
+    Uploaded* up = Upload(t, t.Height(), nullptr);
+    return up ? up->texture : nullptr;
+}
+
+SdlRenderBackend::Uploaded* SdlRenderBackend::Upload(const Texture& t, int maxRows, int* rowsSent) {
     if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
     Uploaded& up = m_Textures[t.Id()];
-    if (up.texture && up.version == t.Version()) return up.texture;
+    if (up.texture && up.rows == up.height && up.version == t.Version()) return &up;
     if (up.texture && (up.width != t.Width() || up.height != t.Height())) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
-    const bool fresh = !up.texture;
-    if (!up.texture) {
-        // Streaming on the software renderer, whose streaming textures show their own pixels to the
-        // scaled copies drawn here; the GPU's would keep a second copy of every picture.
-        const int access = m_Software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-        up.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, access, t.Width(), t.Height());
-        if (!up.texture) {
-            Log::Error("Could not make texture " + t.Name() + ": " + SDL_GetError());
-            m_Textures.erase(t.Id());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
-        up.width = t.Width();
-        up.height = t.Height();
+    if (!up.texture && !CreateTexture(t, up)) {
+        m_Textures.erase(t.Id());
+        return nullptr;
     }
+    if (up.rows < up.height) return UploadFresh(t, up, maxRows, rowsSent);
     // SDL's textures hold their rows top first, as pictures are shown, so that an upright picture is
     // a plain copy (a flipped one costs the software renderer a temporary surface the size of the
     // destination); our v = 1 is SDL's row 0. Only the rows changed since the last upload go (a
-    // painted stroke is a few rows of the body). A fresh copy takes every row and leaves the changed
-    // ones to another target (a photograph) that has an older copy.
-    const Texture::RowSpan rows = fresh ? Texture::RowSpan{0, t.Height()} : t.TakeChangedRows();
+    // painted stroke is a few rows of the body).
+    const Texture::RowSpan rows = t.TakeChangedRows();
     if (rows.count > 0) UploadRows(t, up.texture, rows.first, rows.count);
-    MeasureOpacity(t, up, rows.first, rows.count, fresh);
-    // The renderer has all of a fresh copy: a content picture may let go of its pixels now.
-    if (fresh) t.UploadedWhole();
+    // Later uploads can only take opacity away (a painted picture that turns opaque again keeps
+    // blending, which draws it right all the same).
+    if (up.opaque) up.opaque = RowsOpaque(t, rows.first, rows.count);
     up.version = t.Version();
-    return up.texture;
+    if (rowsSent) *rowsSent = rows.count;
+    return &up;
+}
+
+bool SdlRenderBackend::CreateTexture(const Texture& t, Uploaded& up) {
+    // Streaming on the software renderer, whose streaming textures show their own pixels to the
+    // scaled copies drawn here and take the rows written straight into them; the GPU's would keep a
+    // second copy of every picture.
+    const int access = m_Software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    up.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, access, t.Width(), t.Height());
+    if (!up.texture) {
+        Log::Error("Could not make texture " + t.Name() + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    up.width = t.Width();
+    up.height = t.Height();
+    up.rows = 0;
+    up.blending = true;
+    return true;
+}
+
+SdlRenderBackend::Uploaded* SdlRenderBackend::UploadFresh(const Texture& t, Uploaded& up, int maxRows,
+                                                          int* rowsSent) {
+    // A fresh copy goes up bottom band first and is drawn only once whole. Pixels applied while it
+    // is on its way may have changed rows already sent: it starts over. The changed rows are left to
+    // another target (a photograph) that has an older copy.
+    if (up.rows > 0 && up.version != t.Version()) up.rows = 0;
+    if (up.rows == 0) {
+        up.version = t.Version();
+        up.opaque = t.Pixels().size() >= size_t(t.Width()) * size_t(t.Height()) * 4;
+    }
+    const int count = std::clamp(maxRows, 1, up.height - up.rows);
+    UploadRows(t, up.texture, up.rows, count);
+    if (up.opaque) {
+        // Measured when the picture was decoded, or looked at here.
+        const Texture::Opacity known = t.MeasuredOpacity();
+        up.opaque = known == Texture::Opacity::Unknown ? RowsOpaque(t, up.rows, count)
+                                                       : known == Texture::Opacity::Opaque;
+    }
+    up.rows += count;
+    if (rowsSent) *rowsSent = count;
+    if (up.rows < up.height) return nullptr;
+    // The renderer has all of a fresh copy: a content picture may let go of its pixels now.
+    t.UploadedWhole();
+    return &up;
 }
 
 void SdlRenderBackend::UploadRows(const Texture& t, SDL_Texture* texture, int first, int count) {
-    // The rows go turned in bands through a small buffer: a whole picture's worth of turned rows
-    // would be a second full copy of the biggest picture, held for the process.
     const size_t rowBytes = size_t(t.Width()) * 4;
+    const uint8_t* pixels = t.Pixels().data();
+    const SDL_Rect all{0, t.Height() - first - count, t.Width(), count};
+    void* locked = nullptr;
+    int pitch = 0;
+    // The software renderer's streaming texture hands out its own rows: they are written turned, once.
+    if (m_Software && SDL_LockTexture(texture, &all, &locked, &pitch) == 0) {
+        uint8_t* top = static_cast<uint8_t*>(locked);
+        for (int r = 0; r < count; ++r)
+            std::memcpy(top + size_t(count - 1 - r) * size_t(pitch), pixels + size_t(first + r) * rowBytes,
+                        rowBytes);
+        SDL_UnlockTexture(texture);
+        return;
+    }
+    // Else the rows go turned in bands through a small buffer: a whole picture's worth of turned rows
+    // would be a second full copy of the biggest picture, held for the process.
     const int band = int(std::max<size_t>(1, UploadBandBytes / rowBytes));
     m_UploadRows.resize(rowBytes * size_t(std::min(band, count)));
-    const uint8_t* pixels = t.Pixels().data();
     for (int done = 0; done < count; done += band) {
         const int n = std::min(band, count - done);
         const uint8_t* bottom = pixels + size_t(first + done) * rowBytes;
@@ -207,18 +258,10 @@ void SdlRenderBackend::UploadRows(const Texture& t, SDL_Texture* texture, int fi
     }
 }
 
-void SdlRenderBackend::MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount,
-                                      bool fresh) {
-    // A fresh picture is looked at whole; later uploads can only take opacity away (a painted picture
-    // that turns opaque again keeps blending, which draws it right all the same).
-    if (!fresh && !up.opaque) return;
-    const std::vector<uint8_t>& px = t.Pixels();
-    const size_t begin = size_t(firstRow) * size_t(t.Width()) * 4;
-    const size_t end = std::min(px.size(), begin + size_t(rowCount) * size_t(t.Width()) * 4);
-    bool opaque = px.size() >= size_t(t.Width()) * size_t(t.Height()) * 4;
-    for (size_t i = begin + 3; opaque && i < end; i += 4)
-        opaque = px[i] == 255;
-    up.opaque = opaque;
+bool SdlRenderBackend::RowsOpaque(const Texture& t, int firstRow, int rowCount) {
+    const size_t rowPixels = size_t(t.Width());
+    return Texture::AllOpaque(t.Pixels().data() + size_t(firstRow) * rowPixels * 4,
+                              size_t(std::max(0, rowCount)) * rowPixels);
 }
 
 bool SdlRenderBackend::TextureOpaque(const Texture* texture) {
@@ -823,12 +866,19 @@ void SdlRenderBackend::Present() {
     if (SdlAllocator* allocator = SdlAllocator::Installed()) allocator->ReleaseUnused();
 }
 
-std::size_t SdlRenderBackend::Prepare(const Texture& texture) {
-    if (!m_Renderer) return 0;
-    auto it = m_Textures.find(texture.Id());
-    if (it != m_Textures.end() && it->second.version == texture.Version()) return 0;
-    Upload(texture);
-    return size_t(texture.Width()) * size_t(texture.Height()) * 4;
+RenderBackend::Prepared SdlRenderBackend::Prepare(const Texture& texture, std::size_t budgetBytes) {
+    if (!m_Renderer || texture.Width() <= 0 || texture.Height() <= 0) return {};
+    const size_t rowBytes = size_t(texture.Width()) * 4;
+    const int maxRows = int(std::min<size_t>(size_t(texture.Height()), budgetBytes / rowBytes));
+    // The software renderer's texture is a block from SDL's heap that SDL clears: its pages are
+    // faulted in on a helper thread first (about 0.7 ms a megabyte on the main thread otherwise).
+    if (m_Software && m_Textures.find(texture.Id()) == m_Textures.end())
+        if (SdlAllocator* allocator = SdlAllocator::Installed())
+            if (allocator->Readying(size_t(texture.Height()) * rowBytes + SdlAlignmentBytes))
+                return {0, false};
+    int sent = 0;
+    const bool whole = Upload(texture, maxRows, &sent) != nullptr;
+    return {size_t(sent) * rowBytes, whole};
 }
 
 void SdlRenderBackend::ForgetTexture(const Texture& texture) {
@@ -845,7 +895,9 @@ std::shared_ptr<Texture> DecodePicture(std::string_view bytes, std::string& erro
     int w = 0, h = 0;
     std::vector<uint8_t> px;
     if (!png::Decode(bytes, w, h, px, error)) return nullptr;
-    return std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
+    auto texture = std::make_shared<Texture>(w, h, std::move(px), RowOrder::TopDown);
+    texture->MeasureOpacity(); // here, on the thread that decodes, rather than when it goes up
+    return texture;
 }
 
 /// The picture at resource path `path`; nullptr when there is none, or when it cannot be read
@@ -890,12 +942,12 @@ void RegisterImageLoaders() {
     });
     // Scene loads decode pictures on worker threads and upload them from the main thread.
     ScenePreload::RegisterKind<Texture>(
-        {".png"},
-        [](Texture& t) -> std::size_t {
+        {".png"}, [](Texture& t, std::size_t budgetBytes) -> ScenePreload::Adopted {
             RenderBackend* backend = RenderBackend::Current();
-            return backend ? backend->Prepare(t) : 0;
-        },
-        {}, [](const Texture& t) { return std::size_t(t.Width()) * std::size_t(t.Height()) * 4; });
+            if (!backend) return {};
+            const RenderBackend::Prepared done = backend->Prepare(t, budgetBytes);
+            return {done.bytes, done.whole};
+        });
     Sprite::RegisterLoader();
     SpriteAtlas::RegisterLoader();
 }

@@ -57,7 +57,7 @@ public:
     bool SavePng(const std::string& path) override;
     void Present() override;
     void ForgetTexture(const Texture& texture) override;
-    std::size_t Prepare(const Texture& texture) override;
+    Prepared Prepare(const Texture& texture, std::size_t budgetBytes) override;
     /// Brings the renderer's copy of `texture` up to date now, as drawing it would: only the rows
     /// changed since the last upload go (the painting benchmark times this alone).
     void UploadTexture(const Texture& texture) { Upload(texture); }
@@ -100,17 +100,25 @@ private:
     bool m_Software = false;
     struct Uploaded {
         SDL_Texture* texture = nullptr;
-        unsigned version = 0;
+        unsigned version = 0; // of the picture the copy holds (or, partial, is being sent)
         int width = 0, height = 0;
+        int rows = 0;         // of a fresh copy, sent so far from the bottom; drawn only once all are
         bool opaque = false;  // every pixel fully covers what lies below
         bool blending = true; // the blend mode last set on the SDL texture
     };
+    /// Brings the renderer's copy of `t` up to date, sending at most `maxRows` rows of a fresh copy;
+    /// null while the copy is not whole (or could not be made). `rowsSent` tells how many went.
+    Uploaded* Upload(const Texture& t, int maxRows, int* rowsSent);
+    bool CreateTexture(const Texture& t, Uploaded& up);
+    Uploaded* UploadFresh(const Texture& t, Uploaded& up, int maxRows, int* rowsSent);
     /// Sends rows [first, first + count) of `t` (bottom-up) to `texture`, turned top first.
     void UploadRows(const Texture& t, SDL_Texture* texture, int first, int count);
-    /// Bytes of rows turned at a time for an upload.
+    /// Bytes of rows turned at a time for an upload through SDL_UpdateTexture.
     static constexpr size_t UploadBandBytes = size_t(64) << 10;
-    /// Notes whether the uploaded rows keep the picture opaque.
-    static void MeasureOpacity(const Texture& t, Uploaded& up, int firstRow, int rowCount, bool fresh);
+    /// What SDL adds to a picture's bytes when it asks for a texture's block (room to align it).
+    static constexpr size_t SdlAlignmentBytes = 256;
+    /// Whether rows [first, first + count) of `t` are all opaque.
+    static bool RowsOpaque(const Texture& t, int firstRow, int rowCount);
     /// Whether `texture` (null: vertex colours only) covers fully wherever it is drawn in opaque colours.
     bool TextureOpaque(const Texture* texture);
     void SetBlending(const Texture* texture, bool blending);

@@ -171,7 +171,7 @@ TEST(ScenePreload, UploadsAreSpreadOverFramesAndContentPicturesLetGoOfTheirPixel
     ASSERT_TRUE(preload->Finished());
     ASSERT_TRUE(preload->Document());
     int frames = 0;
-    while (!preload->Install(1)) // one byte a frame: one picture a frame
+    while (!preload->Install(std::size_t(256) << 10)) // a quarter of a megabyte a frame
         ++frames;
     EXPECT_GT(frames, 3) << "the level has more pictures than that";
 

@@ -124,6 +124,20 @@ TEST_F(SdlAllocatorTest, AFrameThatDoesNotAskForAKeptBlockAgainLetsItGo) {
     EXPECT_EQ(heap.KeptBytes(), 0u);
 }
 
+TEST_F(SdlAllocatorTest, ABlockReadiedOnAHelperThreadServesTheRequestItWasReadiedFor) {
+    SdlAllocator heap(limits);
+    EXPECT_TRUE(heap.Readying(700 * KB)) << "begun";
+    EXPECT_FALSE(heap.Readying(700 * KB)) << "asked again: made";
+    EXPECT_EQ(heap.KeptBlocks(), 1);
+    void* block = heap.Malloc(700 * KB - 100);
+    EXPECT_EQ(heap.KeptBlocks(), 0) << "the request took it";
+    heap.Free(block);
+    EXPECT_FALSE(heap.Readying(650 * KB)) << "a kept block fits already";
+    EXPECT_FALSE(heap.Readying(64 * KB)) << "small requests come from the heap anyway";
+    EXPECT_FALSE(heap.Readying(limits.keptBytes + 1)) << "too large to keep";
+    EXPECT_TRUE(heap.Readying(1500 * KB)); // the heap goes with it still being made: it waits for it
+}
+
 TEST_F(SdlAllocatorTest, ManyThreadsAllocateAndFreeAtOnce) {
     SdlAllocator heap(limits);
     std::atomic<int> failures{0};
