@@ -197,8 +197,11 @@ void Engine::Frame(float realDelta) {
     m_Routines.ResumeFrame();
     RunStarts();
     ForEachBehaviour([](Component& c) { c.LateUpdate(); });
-    for (auto& s : m_Systems)
-        s->Render();
+    // A frame that ends by building a scene does not draw: the screen keeps its last picture (the
+    // old scene, or "Loading" under the fade) for that one frame, and building is all its work.
+    if (!m_Scenes.ActivatesAtFrameEnd())
+        for (auto& s : m_Systems)
+            s->Render();
     m_Routines.ResumeEndOfFrame();
     for (auto& s : m_Systems)
         s->EndFrame();

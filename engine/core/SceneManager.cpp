@@ -13,6 +13,7 @@
 #include "engine/core/Trace.h"
 #include "engine/net/HttpRequest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -97,13 +98,20 @@ void SceneManager::ProcessPending() {
     }
 }
 
+bool SceneManager::BuildsNow(const AsyncLoad& op) {
+    // Never in the frame whose start took the last uploads: that frame is busy enough, and a held
+    // load shows its 0.9 to the code that polls it.
+    return op.m_Installed && op.m_InstalledFrame < Time::FrameCount() && op.allowSceneActivation;
+}
+
+bool SceneManager::ActivatesAtFrameEnd() const {
+    return std::any_of(m_Async.begin(), m_Async.end(), [](const auto& op) { return BuildsNow(*op); });
+}
+
 void SceneManager::ActivateAllowed() {
     for (size_t i = 0; i < m_Async.size(); ++i) {
         auto op = m_Async[i];
-        // Never in the frame whose start took the last uploads: that frame is busy enough, and a
-        // held load shows its 0.9 to the code that polls it.
-        if (!op->m_Installed || op->m_InstalledFrame >= Time::FrameCount() || !op->allowSceneActivation)
-            continue;
+        if (!BuildsNow(*op)) continue;
         m_Async.erase(m_Async.begin() + long(i));
         Activate(*op);
         return; // one scene per frame

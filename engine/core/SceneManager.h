@@ -94,6 +94,8 @@ public:
     /// Engine, at the end of a frame (after drawing): builds at most one background load whose
     /// activation is allowed and that was ready before this frame began.
     void ActivateAllowed();
+    /// Whether ActivateAllowed will build a scene at the end of this frame, as things stand.
+    bool ActivatesAtFrameEnd() const;
     /// Builds a scene from a document now (tests, and the pending loads). A document that cannot be
     /// a scene (not JSON, not an object or list, nested too deeply) is refused with an error and
     /// the loaded scenes stay: false.
@@ -102,6 +104,8 @@ public:
 private:
     /// Advances a background load; true once it can be activated (or failed and was dropped).
     bool Prepare(AsyncLoad& op);
+    /// Whether a background load is built at the end of this frame.
+    static bool BuildsNow(const AsyncLoad& op);
     /// Builds the scene of a background load from the document its worker parsed.
     void Activate(AsyncLoad& op);
     /// Builds a scene from a parsed document, refusing one that is no scene.

@@ -61,6 +61,7 @@ void RenderSystem::NoteHidden(Renderer& r) {
 }
 
 void RenderSystem::Render() {
+    m_Drew = true;
     m_Stats = {};
     if (m_Backend) Screen::SetSize(m_Backend->Width(), m_Backend->Height());
     for (Renderer* r : Renderer::AllEnabled())
@@ -71,6 +72,10 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::EndFrame() {
+    // A frame that drew nothing shows the last picture: presenting would show a stale buffer, and
+    // a screenshot due now waits for the next drawn frame.
+    if (!m_Drew) return;
+    m_Drew = false;
     // Taken here, so that a screenshot shows what the screen does, the debug console included.
     TakeShots();
     if (m_Backend) m_Backend->Present();

@@ -63,6 +63,7 @@ private:
     int m_FailedShots = 0;
     std::vector<Renderer*> m_Drawn;
     Stats m_Stats;
+    bool m_Drew = false; // Render ran this frame
 };
 
 } // namespace eng

@@ -1,8 +1,9 @@
-// A scene loaded in the background is built at the end of a frame that still shows the scene before
-// it; the next frame starts its components and draws it whole. So the frame that builds a scene
-// never also draws it for the first time, and no frame shows half of either scene.
+// A scene loaded in the background is built at the end of a frame that draws nothing and leaves the
+// scene before it on screen; the next frame starts its components and draws it whole. So the frame
+// that builds a scene carries no drawing, and no frame shows half of either scene.
 #include "engine/core/SceneManager.h"
 #include "engine/core/Component.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
@@ -36,10 +37,13 @@ public:
     }
 };
 
-// "before" is an empty dark red view; "after" a blue-grey view with a picture in the middle.
+// "before" is a dark red view with a small picture up on the right; "after" a blue-grey view with a
+// picture in the middle.
 constexpr const char* Before = R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
     "position": [0, 0, -10], "components": [{"type": "Camera", "_OrthographicSize": 1,
-    "_BackgroundColor": "#602040"}]}]})";
+    "_BackgroundColor": "#602040"}]},
+    {"name": "Badge", "position": [0.7, 0.7, 0], "scale": [0.2, 0.2, 1], "components": [
+        {"type": "SpriteRenderer", "_Sprite": "Textures/Atlas#left"}]}]})";
 constexpr const char* After = R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
     "position": [0, 0, -10], "components": [{"type": "Camera", "_OrthographicSize": 1,
     "_BackgroundColor": "#204060"}]},
@@ -95,6 +99,7 @@ TEST_F(SceneManagerTest, TheFrameThatBuildsASceneShowsTheOneBeforeAndTheNextShow
     EXPECT_EQ(g_Moments.firstDrawn, -1);
     EXPECT_TRUE(rendertest::SameColor(Corner(building), BeforeColour));
     EXPECT_TRUE(rendertest::SameColor(Middle(building), BeforeColour)) << "nothing of the new scene drawn";
+    EXPECT_EQ(eng::FrameStats::Last().draws, 0) << "building is the frame's work: the old picture stays";
 
     auto first = engine.RenderPicture();
     EXPECT_EQ(g_Moments.start, buildingFrame + 1);
@@ -102,6 +107,7 @@ TEST_F(SceneManagerTest, TheFrameThatBuildsASceneShowsTheOneBeforeAndTheNextShow
     EXPECT_TRUE(g_Moments.startedBeforeDrawn);
     EXPECT_TRUE(rendertest::SameColor(Corner(first), AfterColour)) << "the new view, whole";
     EXPECT_FALSE(rendertest::SameColor(Middle(first), AfterColour)) << "with its picture";
+    EXPECT_GT(eng::FrameStats::Last().draws, 0);
 }
 
 TEST_F(SceneManagerTest, ALoadLetInFromTheStartKeepsShowingTheOldSceneUntilItsFirstFrame) {
