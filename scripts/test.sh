@@ -25,7 +25,7 @@ if command -v clang++ >/dev/null 2>&1 &&
   # only in the main build, which keeps the whole run well inside CI's time on two cores.
   # Tests that draw through OpenGL load Mesa's driver, which keeps allocations for the whole process
   # and is unloaded before the leak check can name it; they run with every check but the leak check.
-  gl_tests='^ConsoleWindowTest\.|^app_renderer_and_stats$'
+  gl_tests='^ConsoleWindowTest\.|^app_renderer_and_stats$|^BothPaths/Upload\..*/opengles2'
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure \

@@ -271,13 +271,13 @@ SdlTextRasterizer::SdlTextRasterizer(const std::string& contentDir) : m_ContentD
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
-    if (m_Worker.joinable()) {
+    if (m_Worker) {
         {
             std::lock_guard<std::mutex> lock(m_QueueLock);
             m_Stopping = true;
         }
         m_Wake.notify_one();
-        m_Worker.join();
+        SDL_WaitThread(m_Worker, nullptr);
     }
     m_Main.Close();
     if (m_Started) TTF_Quit();
@@ -296,9 +296,23 @@ TextPictures SdlTextRasterizer::RenderAhead(std::vector<TextRequest> requests) {
         std::lock_guard<std::mutex> lock(m_QueueLock);
         m_Queue.push_back(std::move(batch));
     }
-    if (!m_Worker.joinable()) m_Worker = std::thread([this] { DrawAhead(); });
+    if (!m_Worker) m_Worker = SDL_CreateThread(&SdlTextRasterizer::RunWorker, "text ahead", this);
+    if (!m_Worker) {
+        // No worker: the labels find no pictures ready and draw on the main thread, as before.
+        Log::Warning(std::string("Text: no thread to draw labels ahead: ") + SDL_GetError());
+        std::lock_guard<std::mutex> lock(m_QueueLock);
+        for (Batch& b : m_Queue)
+            b.pictures.set_value({});
+        m_Queue.clear();
+        return pictures;
+    }
     m_Wake.notify_one();
     return pictures;
+}
+
+int SdlTextRasterizer::RunWorker(void* self) {
+    static_cast<SdlTextRasterizer*>(self)->DrawAhead();
+    return 0;
 }
 
 void SdlTextRasterizer::DrawAhead() {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Thread;
 
 namespace eng {
 class UISystem;
@@ -49,6 +49,7 @@ private:
         std::vector<TextRequest> requests;
         std::promise<std::vector<std::shared_ptr<Texture>>> pictures;
     };
+    static int RunWorker(void* self);
     void DrawAhead();
 
     bool m_Started = false;
@@ -56,7 +57,8 @@ private:
     Fonts m_Main;
     // The worker's: its fonts, and the batches waiting for it.
     Fonts m_Ahead;
-    std::thread m_Worker;
+    // An SDL thread: SDL frees what it keeps for a thread (its error text) when the thread ends.
+    SDL_Thread* m_Worker = nullptr;
     std::mutex m_QueueLock;
     std::condition_variable m_Wake;
     std::deque<Batch> m_Queue;
