@@ -43,12 +43,11 @@ public:
                              std::function<const void*(const T&)> children = {});
     /// As RegisterKind, for a kind whose loader needs the main thread (it builds on other cached
     /// resources): `read` runs on a worker and gives what `make` turns into the resource on the main
-    /// thread, where it is cached. Names are looked for only in `folder` when one is given.
+    /// thread, where it is cached.
     template <class T, class Read>
     static void RegisterSplitKind(std::vector<std::string> endings,
                                   std::function<std::shared_ptr<Read>(const std::string&)> read,
-                                  std::function<std::shared_ptr<T>(const std::string&, Read&)> make,
-                                  std::string folder = {});
+                                  std::function<std::shared_ptr<T>(const std::string&, Read&)> make);
     /// Names of kind T are looked for only in `folder` ("Animations/"), as its file ending is shared.
     template <class T> static void LimitKindToFolder(std::string folder);
     /// Folders tried for a name without a folder ("engine_start" -> "Audios/engine_start"), as the
@@ -156,12 +155,10 @@ void ScenePreload::RegisterKind(std::vector<std::string> endings,
 template <class T, class Read>
 void ScenePreload::RegisterSplitKind(std::vector<std::string> endings,
                                      std::function<std::shared_ptr<Read>(const std::string&)> read,
-                                     std::function<std::shared_ptr<T>(const std::string&, Read&)> make,
-                                     std::string folder) {
+                                     std::function<std::shared_ptr<T>(const std::string&, Read&)> make) {
     KindInfo k;
     k.type = typeid(T);
     k.endings = std::move(endings);
-    k.folder = std::move(folder);
     k.load = [read](const std::string& path) -> std::shared_ptr<void> { return read(path); };
     k.adoptInCache = [make](const std::string& path, std::shared_ptr<void> r) -> std::shared_ptr<void> {
         if (!r) return Resources::Adopt<T>(path, nullptr);
